@@ -1,0 +1,30 @@
+#pragma once
+// The whole program: it owns all state and runs the main sequence once.
+
+#include "crops/crop_table.h"
+#include "menu/select_menu.h"
+#include "platform/machine.h"
+#include "screen/cells.h"
+#include "screen/console.h"
+#include "windows/window_stack.h"
+
+namespace plotmere {
+
+class Program {
+ public:
+  explicit Program(Machine& machine)
+      : machine(machine), cells(machine), console(machine), windows(cells, console) {}
+
+  // Title, instructions offer, crop list, farewell; returns when the farewell is shown.
+  void Run();
+
+  Machine& machine;
+  Cells cells;
+  Console console;
+  WindowStack windows;
+  MenuParameters menu;
+  DataReader reader;
+  CropTable crops;
+};
+
+}  // namespace plotmere

@@ -1,0 +1,42 @@
+#pragma once
+// The stack of framed, shadowed windows that save the cells they cover and put them back.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "screen/cells.h"
+#include "screen/console.h"
+
+namespace plotmere {
+
+constexpr int kMaxWindowIndex = 30;  // record tables run 0..30; at most 29 windows open
+constexpr int kSaveBufferTop = 8000;
+
+class WindowStack {
+ public:
+  WindowStack(Cells& cells, Console& console) : cells(cells), console_(console) {}
+
+  void OpenWindow(int top, int left, int rows, int cols, int attr, int frame, int shadow,
+                  int zoom);
+  void RemoveWindow();
+  void TitleWindow(int position, std::string_view text);
+
+  Cells& cells;
+
+  int WindowCount = 0;
+  std::array<int, kMaxWindowIndex + 1> WinTop{};
+  std::array<int, kMaxWindowIndex + 1> WinRows{};
+  std::array<int, kMaxWindowIndex + 1> WinLeft{};
+  std::array<int, kMaxWindowIndex + 1> WinCols{};
+  std::array<int, kMaxWindowIndex + 1> WinAttr{};
+  std::array<int, kMaxWindowIndex + 1> WinFrame{};
+  std::array<int, kMaxWindowIndex + 1> WinShadow{};
+  std::array<int, kMaxWindowIndex + 1> SaveStart{};
+  std::array<std::uint16_t, kSaveBufferTop + 1> SaveBuffer{};
+
+ private:
+  Console& console_;
+};
+
+}  // namespace plotmere
