@@ -23,11 +23,18 @@ constexpr double kTicksPerSecond = 18.20648193359375;
 // Cell word: character in the low byte, attribute in the high byte.
 using VideoBuffer = std::array<std::uint16_t, kVideoCells>;
 
+// What the buffer holds at start: blanks in light grey on black.
+inline VideoBuffer BlankVideo() {
+  VideoBuffer video;
+  video.fill(0x0720);
+  return video;
+}
+
 class Machine {
  public:
   virtual ~Machine() = default;
 
-  VideoBuffer video{};
+  VideoBuffer video = BlankVideo();
   int videoMode = kColourMode;
 
   // Called before every single cell transfer of the cell routines: the retrace wait.
