@@ -1,0 +1,22 @@
+#include "flow/program.h"
+
+#include "flow/crop_list.h"
+#include "flow/farewell.h"
+#include "flow/instructions.h"
+#include "flow/look.h"
+#include "flow/title_sequence.h"
+
+namespace plotmere {
+
+void Program::Run() {
+  LoadCropTable(reader, crops);  // leaves the reader on the first instruction line
+  console.HideKeyLegend();
+  console.SetBorderColour(kBlue);
+  ShowTitleSequence(windows, console);
+  if (OfferInstructions(menu, windows, console, reader) == OfferOutcome::CropList) {
+    RunCropList(menu, windows, console, crops);
+  }
+  ShowFarewell(windows, console);
+}
+
+}  // namespace plotmere
