@@ -17,10 +17,14 @@ class WindowStack {
  public:
   WindowStack(Cells& cells, Console& console) : cells(cells), console_(console) {}
 
-  void OpenWindow(int top, int left, int rows, int cols, int attr, int frame, int shadow,
-                  int zoom);
+  // A window that would be the 30th, or whose saved block would pass the end of SaveBuffer,
+  // is not opened at all: nothing is saved or drawn and the stack stays as it was.
+  void OpenWindow(int top, int left, int rows, int cols, int attr, int frame, int shadow, int zoom);
   void RemoveWindow();
   void TitleWindow(int position, std::string_view text);
+
+  // Whether WindowCount names a record that an open window filled in.
+  bool AnyWindowOpen() const { return WindowCount >= 1 && WindowCount < kMaxWindowIndex; }
 
   Cells& cells;
 
