@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/scripted_machine.h"
 #include "support/screen_text.h"
 #include "windows/patterned_screen.h"
 #include "windows/snapshot_machine.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scripted_machine.h"
 #include "support/screen_text.h"
 #include "windows/frame.h"
 #include "windows/patterned_screen.h"
@@ -161,6 +162,49 @@ TEST_F(WindowStackTest, TitleSequenceSaveStarts) {
   EXPECT_EQ(machine.video, before);
 }
 
+TEST_F(WindowStackTest, TitlePositions) {
+  // A 10-byte text on the frame rows of a window at (2, 2), 8 rows by 35 columns.
+  struct Case {
+    int position, row, firstCol;
+  };
+  const Case cases[] = {{1, 2, 4}, {2, 2, 14}, {3, 2, 25}, {4, 9, 4}, {5, 9, 14}, {6, 9, 25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    Open({2, 2, 8, 35, 0x1F, 2, 0, 0});
+    const VideoBuffer framed = machine.video;
+    windows.TitleWindow(c.position, "0123456789");
+    for (int col = 1; col <= 80; ++col) {
+      const bool title = col >= c.firstCol && col < c.firstCol + 10;
+      if (!title) {
+        EXPECT_EQ(machine.video[Index(c.row, col)], framed[Index(c.row, col)]) << col;
+      }
+    }
+    EXPECT_EQ(RowText(machine.video, c.row, c.firstCol, c.firstCol + 9), "0123456789");
+    EXPECT_EQ(AttrAt(machine.video, c.row, c.firstCol + 9), 0x1F);
+    // The corner and one frame character stay on either side.
+    EXPECT_EQ(CharAt(machine.video, c.row, 3), 0xCD);
+    EXPECT_EQ(CharAt(machine.video, c.row, 35), 0xCD);
+    windows.RemoveWindow();
+  }
+}
+
+TEST_F(WindowStackTest, TitleWithAnotherPositionOrNoTextWritesNothing) {
+  Open({2, 2, 8, 35, 0x1F, 2, 0, 0});
+  const VideoBuffer framed = machine.video;
+  for (int position : {0, 7, -1}) windows.TitleWindow(position, "0123456789");
+  windows.TitleWindow(3, "");
+  EXPECT_EQ(machine.video, framed);
+}
+
+TEST_F(WindowStackTest, TitleGoesWithItsWindow) {
+  const VideoBuffer before = machine.video;
+  Open({2, 2, 8, 35, 0x1F, 3, 1, 0});
+  windows.TitleWindow(2, "[ Do you want instructions? ]");
+  EXPECT_EQ(RowText(machine.video, 2, 5, 33), "[ Do you want instructions? ]");
+  windows.RemoveWindow();
+  EXPECT_EQ(machine.video, before);
+}
+
 TEST_F(WindowStackTest, RemoveOnAnEmptyStackSaysSo) {
   Open({4, 15, 10, 30, 0x34, 4, 1, 0});
   windows.RemoveWindow();
@@ -252,23 +296,23 @@ TEST_F(WindowStackTest, ThirtiethWindowIsNotOpened) {
 }
 
 TEST_F(WindowStackTest, SavedBlockMustEndWithinTheBuffer) {
-  // A full screen of 2000 cells leaves room from index 4001 to 8000: 4000 cells.
+  // A first window of 24 x 80 cells leaves indices 3841 to 8000: room for 4160 cells.
   struct Case {
-    int rows;
+    int rows, cols;
     bool opens;
   };
-  for (const Case& c : {Case{50, true}, Case{51, false}}) {
-    SCOPED_TRACE(c.rows);
+  for (const Case& c : {Case{52, 80, true}, Case{57, 73, false}}) {
+    SCOPED_TRACE(c.rows * c.cols);
     WindowStack stack{cells, console};
-    stack.OpenWindow(1, 1, 25, 80, 0x17, 2, 0, 0);
-    ASSERT_EQ(stack.SaveStart[2], 4001);
+    stack.OpenWindow(1, 1, 24, 80, 0x17, 2, 0, 0);
+    ASSERT_EQ(stack.SaveStart[2], 3841);
     const VideoBuffer before = machine.video;
-    stack.OpenWindow(1, 1, c.rows, 80, 0x70, 1, 0, 0);
+    stack.OpenWindow(1, 1, c.rows, c.cols, 0x70, 1, 0, 0);
     EXPECT_EQ(stack.WindowCount, c.opens ? 2 : 1);
     EXPECT_EQ(machine.video != before, c.opens);
     EXPECT_EQ(stack.SaveBuffer[kSaveBufferTop] != 0, c.opens);
     if (c.opens) {
-      EXPECT_EQ(stack.SaveStart[3], 4001 + 8001);
+      EXPECT_EQ(stack.SaveStart[3], 3841 + 8321);
       stack.RemoveWindow();
       EXPECT_EQ(machine.video, before);
     } else {
