@@ -42,8 +42,7 @@ Rect SavedRect(int top, int left, int rows, int cols, int shadow) {
 
 // The part of the save area from start, at most count cells long, never past its end.
 std::span<std::uint16_t> Block(std::span<std::uint16_t> buffer, int start, long long count) {
-  const std::size_t from =
-      std::clamp<std::size_t>(static_cast<std::size_t>(std::max(start, 0)), 0, buffer.size());
+  const std::size_t from = std::min(static_cast<std::size_t>(std::max(start, 0)), buffer.size());
   const std::size_t length =
       std::min(static_cast<std::size_t>(std::max(count, 0LL)), buffer.size() - from);
   return buffer.subspan(from, length);
