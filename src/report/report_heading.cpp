@@ -1,0 +1,20 @@
+#include <string>
+
+#include "report/planting_report.h"
+#include "report/report_pages.h"
+#include "screen/cells.h"
+#include "windows/text_placement.h"
+
+namespace plotmere {
+
+void ShowReportHeading(WindowStack& windows, const CropRecord& crop) {
+  windows.OpenWindow(2, 2, 3, 78, MakeAttr(14, 3), 2, 0, 0);
+  CenterInWindow(windows, 1, "Planting Instructions for " + crop.name);
+}
+
+void ClearForPage(Console& console) {
+  console.ClearScreen();
+  for (int i = 0; i < 5; ++i) console.NewLine();
+}
+
+}  // namespace plotmere

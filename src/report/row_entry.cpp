@@ -1,0 +1,40 @@
+#include <cmath>
+
+#include "report/planting_report.h"
+#include "report/report_pages.h"
+#include "screen/cells.h"
+
+namespace plotmere {
+namespace {
+
+// Below a foot there is nothing to plant; a length past the single range (the console gives
+// an infinity for it) would leave every quantity without a value.
+bool IsUsableRowLength(float rowFeet) {
+  return std::isfinite(rowFeet) && rowFeet >= 1;
+}
+
+}  // namespace
+
+float AskRowLength(const CropRecord& crop, Console& console, WindowStack& windows) {
+  ClearForPage(console);
+  windows.cells.QFILL(1, 1, 25, 80, ' ', MakeAttr(7, 1));
+  ShowReportHeading(windows, crop);
+  console.PrintText("You have chosen ");
+  console.PrintText(crop.name);
+  console.NewLine();
+
+  for (;;) {
+    console.NewLine();
+    console.PrintText("How many feet of row are you going to plant ");
+    const float rowFeet = console.InputNumber();
+    if (IsUsableRowLength(rowFeet)) {
+      windows.RemoveWindow();
+      return rowFeet;
+    }
+    console.NewLine();
+    console.PrintText("Try again");
+    console.NewLine();
+  }
+}
+
+}  // namespace plotmere
