@@ -1,0 +1,67 @@
+#pragma once
+// The PC facilities on a Linux terminal: the video buffer shown through the renderer, the
+// keyboard buffer filled by the key decoder, the timer from the monotonic clock and the border
+// around the centred screen. Drawing is paced as on a VGA: about 400 cell transfers a frame,
+// 70 frames a second, the screen shown after every frame and at every key wait and pause.
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/machine.h"
+#include "terminal/key_decoder.h"
+#include "terminal/renderer.h"
+#include "terminal/terminal_capabilities.h"
+#include "terminal/tty.h"
+
+namespace plotmere {
+
+// Thrown when Ctrl-C is typed: the program ends at once.
+struct Interrupted {};
+
+class TerminalMachine : public Machine {
+ public:
+  static constexpr int kTransfersPerFrame = 400;
+  static constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / 70};
+
+  TerminalMachine(int in, int out, const TerminalCapabilities& capabilities);
+  // Shows the last screen and hands the terminal back with it still visible.
+  ~TerminalMachine() override;
+
+  void CellTransfer() override;
+  bool KeyWaiting() override;
+  Key PollKey() override;
+  void WaitForKey() override;
+  void WaitTicks(int ticks) override;
+  void SetBorder(std::uint8_t colour) override { border_ = colour; }
+  void ShowCursor(int row, int col) override;
+  void HideCursor() override { cursor_.reset(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void Flush();
+  void EndFrame();
+  // One wait for input or a signal, until `until` or the decoder's Esc deadline.
+  void Await(std::optional<Clock::time_point> until);
+  void Take(const std::vector<Key>& keys);
+  void Relayout();
+  void Redraw();
+  void Suspend();
+
+  Tty tty_;
+  TerminalCapabilities capabilities_;
+  KeyDecoder decoder_;
+  Renderer renderer_;
+  ScreenLayout layout_;
+  std::deque<Key> keyboard_;
+  std::uint8_t border_ = 0;
+  std::optional<CellPosition> cursor_;
+  int transfersInFrame_ = 0;
+  std::optional<Clock::time_point> frameDeadline_;
+  Clock::time_point timerStart_;  // tick 0
+};
+
+}  // namespace plotmere

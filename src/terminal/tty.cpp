@@ -1,0 +1,246 @@
+#include "terminal/tty.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+namespace plotmere {
+namespace {
+
+// Cancels any sequence a cut-off write left open, then resets the rendition, turns
+// auto-wrap back on and shows the cursor; the cursor move to the leaving row follows.
+constexpr char kLeavingPrefix[] = "\x18\x1b[0m\x1b[?7h\x1b[?25h";
+constexpr char kEntering[] = "\x1b[?7l\x1b[?25l";
+
+constexpr std::array<int, 3> kLeavingSignals = {SIGTERM, SIGHUP, SIGINT};
+constexpr std::array<int, 3> kNotedSignals = {SIGWINCH, SIGCONT, SIGTSTP};
+
+// A signal handler can reach nothing but this: what it needs to hand the terminal back, and
+// the self-pipe through which the other signals wake the wait. Only one Tty exists at a time.
+struct SignalShared {
+  int in = -1;
+  int out = -1;
+  int wakeRead = -1;
+  int wakeWrite = -1;
+  termios cooked{};
+  char leaving[64] = {};
+  std::size_t leavingLength = 0;
+  volatile sig_atomic_t raw = 0;
+  std::array<struct sigaction, kLeavingSignals.size() + kNotedSignals.size()> previous{};
+};
+
+SignalShared shared;
+
+void WriteAll(int fd, const char* bytes, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = write(fd, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;  // the terminal is gone; nothing more can be shown
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+// Async-signal-safe: only write(2) and tcsetattr(3).
+void HandBack(int optionalActions) {
+  if (!shared.raw) return;
+  WriteAll(shared.out, shared.leaving, shared.leavingLength);
+  tcsetattr(shared.in, optionalActions, &shared.cooked);
+  shared.raw = 0;
+}
+
+void LeaveOnSignal(int signal) {
+  HandBack(TCSANOW);
+  // The handler was installed to run once; raised again, the signal ends the program as it
+  // would have without us, once this handler returns.
+  raise(signal);
+}
+
+void NoteSignal(int signal) {
+  const int savedErrno = errno;
+  const char byte = static_cast<char>(signal);
+  [[maybe_unused]] const ssize_t ignored = write(shared.wakeWrite, &byte, 1);
+  errno = savedErrno;
+}
+
+void Install(int signal, void (*handler)(int), int flags, struct sigaction* previous) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  for (int leaving : kLeavingSignals) sigaddset(&action.sa_mask, leaving);
+  sigaction(signal, &action, previous);
+}
+
+// Keeps the leaving signals out while the shared state changes under them.
+class LeavingSignalsBlocked {
+ public:
+  LeavingSignalsBlocked() {
+    sigset_t block;
+    sigemptyset(&block);
+    for (int signal : kLeavingSignals) sigaddset(&block, signal);
+    pthread_sigmask(SIG_BLOCK, &block, &saved_);
+  }
+  ~LeavingSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+  LeavingSignalsBlocked(const LeavingSignalsBlocked&) = delete;
+  LeavingSignalsBlocked& operator=(const LeavingSignalsBlocked&) = delete;
+
+ private:
+  sigset_t saved_;
+};
+
+[[noreturn]] void Fail(const char* what) {
+  throw std::system_error(errno, std::generic_category(), what);
+}
+
+}  // namespace
+
+bool IsInteractive(int in, int out) {
+  return isatty(in) == 1 && isatty(out) == 1;
+}
+
+Tty::Tty(int in, int out) : in_(in), out_(out) {
+  if (tcgetattr(in, &shared.cooked) != 0) Fail("reading the terminal's settings");
+  std::array<int, 2> wake{};
+  if (pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) Fail("creating the signal pipe");
+  shared.in = in;
+  shared.out = out;
+  shared.wakeRead = wake[0];
+  shared.wakeWrite = wake[1];
+  SetLeavingRow(0);
+  std::size_t slot = 0;
+  for (int signal : kLeavingSignals) {
+    Install(signal, LeaveOnSignal, SA_RESETHAND, &shared.previous[slot++]);
+  }
+  for (int signal : kNotedSignals)
+    Install(signal, NoteSignal, SA_RESTART, &shared.previous[slot++]);
+  try {
+    EnterRaw();
+  } catch (...) {
+    Uninstall();
+    throw;
+  }
+}
+
+Tty::~Tty() {
+  Leave();
+  Uninstall();
+}
+
+void Tty::Uninstall() {
+  std::size_t slot = 0;
+  for (int signal : kLeavingSignals) sigaction(signal, &shared.previous[slot++], nullptr);
+  for (int signal : kNotedSignals) sigaction(signal, &shared.previous[slot++], nullptr);
+  close(shared.wakeRead);
+  close(shared.wakeWrite);
+  shared.wakeRead = shared.wakeWrite = -1;
+}
+
+void Tty::DrainSignals() {
+  char signal = 0;
+  while (read(shared.wakeRead, &signal, 1) == 1) {
+  }
+}
+
+void Tty::EnterRaw() {
+  LeavingSignalsBlocked blocked;
+  termios raw = shared.cooked;
+  raw.c_iflag &=
+      ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  if (tcsetattr(in_, TCSANOW, &raw) != 0) Fail("setting the terminal to raw mode");
+  shared.raw = 1;
+  WriteAll(out_, kEntering, sizeof kEntering - 1);
+}
+
+void Tty::Leave() {
+  LeavingSignalsBlocked blocked;
+  HandBack(TCSADRAIN);
+}
+
+void Tty::SetLeavingRow(int row) {
+  LeavingSignalsBlocked blocked;
+  // Onto the row itself, then a line feed: below it, scrolling if it is the last row.
+  const int length = std::snprintf(shared.leaving, sizeof shared.leaving, "%s\x1b[%dH\r\n",
+                                   kLeavingPrefix, row + 1);
+  shared.leavingLength = static_cast<std::size_t>(length);
+}
+
+Tty::Events Tty::Wait(std::optional<Clock::time_point> deadline) {
+  Events events;
+  std::array<pollfd, 2> watched = {{{in_, POLLIN, 0}, {shared.wakeRead, POLLIN, 0}}};
+  timespec timeout{};
+  if (deadline) {
+    const auto left = std::max(Clock::duration::zero(), *deadline - Clock::now());
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    timeout.tv_sec = static_cast<time_t>(nanoseconds / 1'000'000'000);
+    timeout.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);
+  }
+  if (ppoll(watched.data(), watched.size(), deadline ? &timeout : nullptr, nullptr) < 0) {
+    if (errno == EINTR) return events;
+    Fail("waiting for the terminal");
+  }
+  if (watched[1].revents & POLLIN) {
+    char signal = 0;
+    while (read(shared.wakeRead, &signal, 1) == 1) {
+      events.resized |= signal == SIGWINCH;
+      events.resumed |= signal == SIGCONT;
+      events.stopRequested |= signal == SIGTSTP;
+    }
+    // Stopped from outside, the shell may have put its own settings back meanwhile.
+    if (events.resumed && shared.raw) EnterRaw();
+  }
+  if (watched[0].revents & POLLIN) {
+    std::array<char, 4096> buffer;
+    const ssize_t got = read(in_, buffer.data(), buffer.size());
+    if (got > 0) {
+      events.input.assign(buffer.data(), static_cast<std::size_t>(got));
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      events.hungUp = true;
+    }
+  } else if (watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+    events.hungUp = true;
+  }
+  return events;
+}
+
+void Tty::Write(std::string_view bytes) {
+  WriteAll(out_, bytes.data(), bytes.size());
+}
+
+ScreenLayout Tty::Size() const {
+  winsize size{};
+  if (ioctl(out_, TIOCGWINSZ, &size) != 0 && ioctl(in_, TIOCGWINSZ, &size) != 0) return {};
+  return ScreenLayout{size.ws_row, size.ws_col};
+}
+
+void Tty::Suspend() {
+  Leave();
+  struct sigaction previous {};
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &previous);
+  raise(SIGTSTP);  // returns once continued
+  sigaction(SIGTSTP, &previous, nullptr);
+  EnterRaw();
+  // The resume noted on the way is this one; the caller redraws everything anyway.
+  DrainSignals();
+}
+
+}  // namespace plotmere

@@ -1,0 +1,59 @@
+#pragma once
+// The terminal as a device: raw mode in and out, waiting for input and for the signals that
+// concern the terminal without using the CPU, and handing it back exactly as it was found,
+// also from a signal handler.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "terminal/screen_layout.h"
+
+namespace plotmere {
+
+// Whether both ends are a terminal a person sits at.
+bool IsInteractive(int in, int out);
+
+class Tty {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  struct Events {
+    std::string input;
+    bool resized = false;
+    bool resumed = false;        // continued after being stopped
+    bool stopRequested = false;  // asked to stop from outside (SIGTSTP)
+    bool hungUp = false;         // the terminal is gone
+  };
+
+  // Raw mode without signals from keys, no auto-wrap, cursor hidden. SIGTERM, SIGHUP and
+  // SIGINT hand the terminal back before they end the program.
+  Tty(int in, int out);
+  ~Tty();
+  Tty(const Tty&) = delete;
+  Tty& operator=(const Tty&) = delete;
+
+  // Waits until input arrives, a signal comes, or the deadline passes (no limit when empty).
+  Events Wait(std::optional<Clock::time_point> deadline);
+  void Write(std::string_view bytes);
+  ScreenLayout Size() const;
+
+  // The terminal row (0-based) below which the shell is to go on when the terminal is
+  // handed back.
+  void SetLeavingRow(int row);
+
+  // Hands the terminal back and stops, as Ctrl-Z does in a shell; takes it again on resume.
+  void Suspend();
+
+ private:
+  void EnterRaw();
+  void Leave();
+  void Uninstall();
+  void DrainSignals();
+
+  int in_;
+  int out_;
+};
+
+}  // namespace plotmere
