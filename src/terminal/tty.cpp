@@ -20,7 +20,8 @@ namespace {
 // Cancels any sequence a cut-off write left open, then resets the rendition, turns
 // auto-wrap back on and shows the cursor; the cursor move to the leaving row follows.
 constexpr char kLeavingPrefix[] = "\x18\x1b[0m\x1b[?7h\x1b[?25h";
-constexpr char kEntering[] = "\x1b[?7l\x1b[?25l";
+// The renderer hides the cursor when it first draws.
+constexpr char kEntering[] = "\x1b[?7l";
 
 constexpr std::array<int, 3> kLeavingSignals = {SIGTERM, SIGHUP, SIGINT};
 constexpr std::array<int, 3> kNotedSignals = {SIGWINCH, SIGCONT, SIGTSTP};

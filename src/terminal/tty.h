@@ -27,7 +27,7 @@ class Tty {
     bool hungUp = false;         // the terminal is gone
   };
 
-  // Raw mode without signals from keys, no auto-wrap, cursor hidden. SIGTERM, SIGHUP and
+  // Raw mode without signals from keys, and no auto-wrap. SIGTERM, SIGHUP and
   // SIGINT hand the terminal back before they end the program.
   Tty(int in, int out);
   ~Tty();
