@@ -1,8 +1,7 @@
 #include "terminal/renderer.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
+#include <vector>
 
 #include "terminal/cp437.h"
 
@@ -138,20 +137,25 @@ class Painter {
   bool erases_;
 };
 
-// The rendition to clear with: the background most blanks of the frame show, where erases
-// keep it, else the terminal's default.
+// The rendition to clear with: that of the background most blanks of the frame show, where
+// erases keep it, else the terminal's default.
 Style ClearStyle(const Frame& frame, bool erases) {
   if (!erases) return Style{};
-  std::map<std::tuple<Colour::Kind, int, int, int, int>, int> counts;
+  struct Count {
+    const Cell* cell;
+    int count;
+  };
+  std::vector<Count> backgrounds;  // a screen has only a few
   const Cell* best = nullptr;
   int bestCount = 0;
   for (const Cell& cell : frame.cells) {
     if (!ShowsOnlyBackground(cell)) continue;
-    const Colour& bg = cell.style.bg;
-    const int count = ++counts[{bg.kind, bg.index, bg.red, bg.green, bg.blue}];
-    if (count > bestCount) {
-      bestCount = count;
-      best = &cell;
+    auto same = std::find_if(backgrounds.begin(), backgrounds.end(),
+                             [&](const Count& c) { return c.cell->style.bg == cell.style.bg; });
+    if (same == backgrounds.end()) same = backgrounds.insert(backgrounds.end(), Count{&cell, 0});
+    if (++same->count > bestCount) {
+      bestCount = same->count;
+      best = same->cell;
     }
   }
   return best ? best->style : Style{};

@@ -87,8 +87,9 @@ void TerminalMachine::EndFrame() {
 
 void TerminalMachine::Await(std::optional<Clock::time_point> until) {
   std::optional<Clock::time_point> deadline = until;
-  if (const auto escape = decoder_.Deadline())
+  if (const auto escape = decoder_.Deadline()) {
     deadline = deadline ? std::min(*deadline, *escape) : escape;
+  }
   const Tty::Events events = tty_.Wait(deadline);
   if (events.hungUp) throw std::runtime_error("the terminal has gone away");
   const Clock::time_point now = Clock::now();

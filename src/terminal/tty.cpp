@@ -7,11 +7,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <stdexcept>
 #include <system_error>
 
 namespace plotmere {
@@ -23,7 +22,7 @@ constexpr char kLeavingPrefix[] = "\x18\x1b[0m\x1b[?7h\x1b[?25h";
 // The renderer hides the cursor when it first draws.
 constexpr char kEntering[] = "\x1b[?7l";
 
-constexpr std::array<int, 3> kLeavingSignals = {SIGTERM, SIGHUP, SIGINT};
+constexpr std::array<int, 4> kLeavingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr std::array<int, 3> kNotedSignals = {SIGWINCH, SIGCONT, SIGTSTP};
 
 // A signal handler can reach nothing but this: what it needs to hand the terminal back, and

@@ -27,8 +27,8 @@ class Tty {
     bool hungUp = false;         // the terminal is gone
   };
 
-  // Raw mode without signals from keys, and no auto-wrap. SIGTERM, SIGHUP and
-  // SIGINT hand the terminal back before they end the program.
+  // Raw mode without signals from keys, and no auto-wrap. SIGTERM, SIGHUP, SIGINT and SIGQUIT
+  // hand the terminal back before they end the program.
   Tty(int in, int out);
   ~Tty();
   Tty(const Tty&) = delete;

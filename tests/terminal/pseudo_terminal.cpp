@@ -13,15 +13,15 @@
 namespace plotmere::test {
 
 PseudoTerminal::PseudoTerminal(int rows, int cols) {
-  controller_ = posix_openpt(O_RDWR | O_NOCTTY);
+  controller_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (controller_ < 0 || grantpt(controller_) != 0 || unlockpt(controller_) != 0) {
     throw std::runtime_error("no pseudo-terminal");
   }
-  device_ = open(ptsname(controller_), O_RDWR | O_NOCTTY);
+  device_ = open(ptsname(controller_), O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (device_ < 0) throw std::runtime_error("cannot open the pseudo-terminal");
   Resize(rows, cols);
   std::array<int, 2> stop{};
-  if (pipe(stop.data()) != 0) throw std::runtime_error("no pipe");
+  if (pipe2(stop.data(), O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
   stopRead_ = stop[0];
   stopWrite_ = stop[1];
   reader_ = std::thread([this] { Collect(); });
@@ -65,6 +65,17 @@ bool PseudoTerminal::AwaitOutput(std::string_view text, std::size_t from,
   return arrived_.wait_for(lock, limit, [&] {
     return output_.size() >= from && output_.find(text, from) != std::string::npos;
   });
+}
+
+std::size_t PseudoTerminal::Settle() {
+  // A mark of our own behind the output; once it is here, so is all that came before.
+  const std::string mark = "\x1b_settled " + std::to_string(++marks_) + "\x1b\\";
+  if (write(device_, mark.data(), mark.size()) != static_cast<ssize_t>(mark.size())) {
+    throw std::runtime_error("cannot write the mark");
+  }
+  if (!AwaitOutput(mark)) throw std::runtime_error("the mark did not come through");
+  std::lock_guard lock(mutex_);
+  return output_.find(mark) + mark.size();
 }
 
 bool PseudoTerminal::AwaitMoreThan(std::size_t size, std::chrono::milliseconds limit) {

@@ -26,6 +26,9 @@ class PseudoTerminal {
   // Waits until the output holds `text` after `from`, or the time is up; returns whether it did.
   bool AwaitOutput(std::string_view text, std::size_t from = 0,
                    std::chrono::milliseconds limit = std::chrono::seconds(5));
+  // Waits until everything written to the device so far has come through, and returns the
+  // size of the output then.
+  std::size_t Settle();
   // Waits until there is more output than `size` bytes, or the time is up.
   bool AwaitMoreThan(std::size_t size, std::chrono::milliseconds limit);
   // Closes our end, as when the terminal window goes away.
@@ -38,6 +41,7 @@ class PseudoTerminal {
   int device_ = -1;
   int stopRead_ = -1;
   int stopWrite_ = -1;
+  int marks_ = 0;
   std::mutex mutex_;
   std::condition_variable arrived_;
   std::string output_;

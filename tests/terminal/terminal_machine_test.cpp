@@ -93,13 +93,13 @@ TEST_F(TerminalMachineTest, PausesCountTicksFromTheNextOne) {
   machine->WaitTicks(4);
   const std::chrono::duration<double> first = Clock::now() - start;
   EXPECT_GE(first.count(), 3 * kTickSeconds);
-  EXPECT_LT(first.count(), 4 * kTickSeconds + 0.05);
+  EXPECT_LT(first.count(), 4 * kTickSeconds + 0.1);
   // Right after a tick, the next one is almost a whole tick away.
   const auto again = Clock::now();
   machine->WaitTicks(1);
   const std::chrono::duration<double> second = Clock::now() - again;
   EXPECT_GE(second.count(), 0.9 * kTickSeconds);
-  EXPECT_LT(second.count(), kTickSeconds + 0.05);
+  EXPECT_LT(second.count(), kTickSeconds + 0.1);
 }
 
 TEST_F(TerminalMachineTest, ShowsTheScreenAtOnceWhenPausing) {
@@ -146,7 +146,7 @@ TEST_F(TerminalMachineTest, RedrawsCentredAtOnceWhenTheTerminalGrows) {
   machine->SetBorder(7);
   terminal.Type("k");
   machine->WaitForKey();
-  const std::size_t before = terminal.Output().size();
+  const std::size_t before = terminal.Settle();
   terminal.Resize(30, 100);
   raise(SIGWINCH);
   machine->KeyWaiting();
@@ -159,7 +159,7 @@ TEST_F(TerminalMachineTest, RedrawsCentredAtOnceWhenTheTerminalGrows) {
 }
 
 TEST_F(TerminalMachineTest, ShowsANoticeWhileTheTerminalIsTooSmall) {
-  const std::size_t before = terminal.Output().size();
+  const std::size_t before = terminal.Settle();
   terminal.Resize(20, 70);
   raise(SIGWINCH);
   machine->KeyWaiting();

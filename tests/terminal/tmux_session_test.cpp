@@ -180,15 +180,19 @@ TEST_F(ShellTest, CtrlCEndsAtOnceAndHandsTheTerminalBack) {
   ExpectTerminalAsBefore(*session);
 }
 
-TEST_F(ShellTest, SigtermEndsAtOnceAndHandsTheTerminalBack) {
-  auto session = StartShell("sigterm");
-  RunProgram(*session);
-  ASSERT_TRUE(session->AwaitText("PLOTMERE"));
-  const pid_t program = ProgramPid(*session);
-  ASSERT_GT(program, 0);
-  ASSERT_EQ(kill(program, SIGTERM), 0);
-  ASSERT_TRUE(session->AwaitText("status=143", 10s));  // ended by the signal, as without us
-  ExpectTerminalAsBefore(*session);
+TEST_F(ShellTest, SigtermAndSighupEndAtOnceAndHandTheTerminalBack) {
+  for (const auto& [signal, status] : {std::pair{SIGTERM, "status=143"}, {SIGHUP, "status=129"}}) {
+    SCOPED_TRACE(status);
+    auto session = StartShell("signal-" + std::to_string(signal));
+    RunProgram(*session);
+    ASSERT_TRUE(session->AwaitText("PLOTMERE"));
+    const pid_t program = ProgramPid(*session);
+    ASSERT_GT(program, 0);
+    ASSERT_EQ(kill(program, signal), 0);
+    ASSERT_TRUE(session->AwaitText(status, 10s));  // ended by the signal, as without us
+    ExpectTerminalAsBefore(*session);
+    std::filesystem::remove(directory / "after");
+  }
 }
 
 TEST_F(ShellTest, CtrlZSuspendsAndTheResumeRedrawsEverything) {
@@ -279,6 +283,33 @@ Outcome RunWithout(int in) {
   waitpid(pid, &status, 0);
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return outcome;
+}
+
+TEST(LostTerminal, HandsBackAndSaysWhyWhenTheTerminalGoesAway) {
+  PseudoTerminal terminal(25, 80);
+  int err[2];
+  ASSERT_EQ(pipe(err), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(terminal.Device(), 0);
+    dup2(terminal.Device(), 1);
+    dup2(err[1], 2);
+    execl(PLOTMERE_BINARY, PLOTMERE_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(err[1]);
+  ASSERT_TRUE(terminal.AwaitOutput("PLOTMERE", 0, 30s));
+  terminal.HangUp();
+  std::string message;
+  char buffer[256];
+  ssize_t got = 0;
+  while ((got = read(err[0], buffer, sizeof buffer)) > 0)
+    message.append(buffer, static_cast<std::size_t>(got));
+  close(err[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_EQ(message, "plotmere: the terminal has gone away\n");
 }
 
 TEST(NoTerminal, SaysWhatItNeedsInOneLineAndDrawsNothing) {
