@@ -108,6 +108,7 @@ TEST_F(ShellTest, WalkFromTheTitleThroughOneReportToTheFarewell) {
            TextAt(7, 4, "up/down Arrows to make choice")(s) &&
            TextAt(8, 4, "Hit Enter to select")(s);
   }));
+  EXPECT_EQ(session->Display("#{cursor_flag}"), "0") << "no cursor in a menu";
   session->SendKeys("Down Enter");
 
   // The crop list, its bar on "Pole Beans" after "No": light blue where the others are white.
@@ -134,6 +135,8 @@ TEST_F(ShellTest, WalkFromTheTitleThroughOneReportToTheFarewell) {
   ASSERT_TRUE(session->AwaitScreen([](const ScreenRows& s) {
     return Row(s, 8) == "How many feet of row are you going to plant ? 100";
   }));
+  // The cursor shows while a line is typed, just after the typed text.
+  EXPECT_EQ(session->Display("#{cursor_flag} #{cursor_x} #{cursor_y}"), "1 49 7");
   session->SendKeys("Enter");
 
   // The advice page, with the figures of 100 feet of snap beans.
