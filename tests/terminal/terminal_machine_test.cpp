@@ -39,7 +39,7 @@ class TerminalMachineTest : public ::testing::Test {
         static_cast<std::uint16_t>(static_cast<unsigned char>(c) | (attr << 8));
   }
 
-  // What the terminal shows once the output up to `marker` has come through.
+  // What a terminal of this size shows for the output from `from` on.
   std::unique_ptr<EmulatedTerminal> Shown(int rows, int cols, std::size_t from = 0) {
     auto shown = std::make_unique<EmulatedTerminal>(rows, cols);
     shown->Feed(terminal.Output().substr(from));

@@ -227,7 +227,7 @@ TEST(Tmux, ALargerTerminalShowsTheScreenCentredInTheBorderColour) {
   // 10 columns each side, 2 rows above and 3 below; blue border during the title.
   auto centred = [](const EmulatedTerminal& shown, Colour border, const std::string& text, int row,
                     int col) {
-    return shown.RowText(row - 1 + 2).substr(0, 200).find(text) != std::string::npos &&
+    return shown.RowText(row - 1 + 2).find(text) != std::string::npos &&
            shown.At(row - 1 + 2, col - 1 + 10).character == static_cast<char32_t>(text[0]) &&
            shown.At(0, 0).style.bg == border && shown.At(29, 99).style.bg == border &&
            shown.At(15, 5).style.bg == border && shown.At(15, 95).style.bg == border;
