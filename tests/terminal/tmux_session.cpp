@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -77,10 +78,12 @@ TmuxSession::TmuxSession(const std::string& name, int cols, int rows, const std:
   Tmux("new-session -d -s plotmere -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
        " " + ShellQuoted(command));
   Tmux("set-option -g status off");
+  socketPath_ = Display("#{socket_path}");
 }
 
 TmuxSession::~TmuxSession() {
   Tmux("kill-server");
+  std::filesystem::remove(socketPath_);  // the server leaves it behind
 }
 
 std::string TmuxSession::Tmux(const std::string& arguments) const {
@@ -139,8 +142,7 @@ std::optional<ScreenRows> TmuxSession::AwaitText(const std::string& text,
 TmuxClient::TmuxClient(const TmuxSession& session)
     : terminal_(session.rows, session.cols),
       shown_(std::make_unique<EmulatedTerminal>(session.rows, session.cols)) {
-  const std::string socket = session.Tmux("display-message -p '#{socket_path}'");
-  const std::string path = socket.substr(0, socket.find('\n'));
+  const std::string path = session.SocketPath();
   const int device = terminal_.Device();
   char term[] = "TERM=xterm-256color";
   char* environment[] = {term, nullptr};

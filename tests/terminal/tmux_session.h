@@ -39,6 +39,7 @@ class TmuxSession {
     Tmux("send-keys -t plotmere -l " + ShellQuoted(text));
   }
   std::string Display(const std::string& format) const;
+  const std::string& SocketPath() const { return socketPath_; }
 
   ScreenRows Screen() const;
   // The screen with its colours, as capture-pane gives them.
@@ -56,6 +57,7 @@ class TmuxSession {
 
  private:
   std::string socket_;
+  std::string socketPath_;
 };
 
 // A tmux client attached to the session on a pseudo-terminal, showing exactly what a person
