@@ -25,8 +25,13 @@ bool InFamily(std::string_view term, std::string_view family) {
   return term.size() == family.size() || term[family.size()] == '-' || term[family.size()] == '.';
 }
 
+// The DEC video terminals (vt52, vt100, vt220, ...) had no colours; "vte" is another matter.
+bool IsDecTerminal(std::string_view term) {
+  return term.size() > 2 && term.starts_with("vt") && term[2] >= '0' && term[2] <= '9';
+}
+
 bool Colourless(std::string_view term) {
-  return term.empty() || term == "dumb" || term == "unknown" || term.starts_with("vt");
+  return term.empty() || term == "dumb" || term == "unknown" || IsDecTerminal(term);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ TEST(CapabilitiesFrom, ReadsTermColortermAndNoColor) {
       {"tmux-256color", nullptr, nullptr, Look::SixteenColours, true},
       {"rxvt-unicode", nullptr, nullptr, Look::SixteenColours, true},
       {"st-256color", nullptr, nullptr, Look::SixteenColours, true},
+      {"vte-256color", nullptr, nullptr, Look::SixteenColours, true},
       {"linux", nullptr, nullptr, Look::EightColours, true},
       {"ansi", nullptr, nullptr, Look::EightColours, false},
       {"xterm-256color", "truecolor", nullptr, Look::TrueColour, true},
@@ -33,6 +34,7 @@ TEST(CapabilitiesFrom, ReadsTermColortermAndNoColor) {
       {"xterm-256color", nullptr, "", Look::SixteenColours, true},
       {"dumb", nullptr, nullptr, Look::Monochrome, false},
       {"vt100", nullptr, nullptr, Look::Monochrome, false},
+      {"vt220", nullptr, nullptr, Look::Monochrome, false},
       {nullptr, nullptr, nullptr, Look::Monochrome, false},
   };
   for (const Case& c : cases) {
