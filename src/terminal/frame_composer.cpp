@@ -9,7 +9,8 @@ Frame ComposeFrame(const ScreenState& screen, const ScreenLayout& layout) {
   if (!layout.Fits()) {
     Frame frame(layout.rows, layout.cols);
     const std::string_view notice(kTooSmallNotice);
-    const int length = std::min(static_cast<int>(notice.size()), layout.cols);
+    // A terminal may say it has no rows at all, and then there is no line for the notice.
+    const int length = layout.rows > 0 ? std::min(static_cast<int>(notice.size()), layout.cols) : 0;
     for (int col = 0; col < length; ++col) {
       frame.At(0, col).glyph = static_cast<std::uint8_t>(notice[static_cast<std::size_t>(col)]);
     }

@@ -67,5 +67,14 @@ TEST_F(ComposeFrameTest, ShowsOnlyANoticeOnASmallerTerminal) {
   }
 }
 
+TEST_F(ComposeFrameTest, WritesNothingForATerminalWithoutRowsOrColumns) {
+  // A terminal whose size was never set says 0 by 0; one with its rows set to 0 says 0 by 80.
+  // The notice must then go nowhere: the sanitizers watch for a write outside the frame.
+  for (const auto& [rows, cols] : {std::pair{0, 0}, {0, 80}, {25, 0}}) {
+    const Frame frame = Compose(rows, cols);
+    EXPECT_EQ(frame.cells.size(), static_cast<std::size_t>(rows * cols));
+  }
+}
+
 }  // namespace
 }  // namespace plotmere
