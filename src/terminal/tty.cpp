@@ -74,12 +74,28 @@ void NoteSignal(int signal) {
 }
 
 void Install(int signal, void (*handler)(int), int flags, struct sigaction* previous) {
+  sigaction(signal, nullptr, previous);
+  // Whoever started us may have chosen that a signal must not end or stop the program; it
+  // stays ignored then. Resizes and resumes concern only us.
+  if (previous->sa_handler == SIG_IGN && signal != SIGWINCH && signal != SIGCONT) return;
   struct sigaction action {};
   action.sa_handler = handler;
   action.sa_flags = flags;
   sigemptyset(&action.sa_mask);
   for (int leaving : kLeavingSignals) sigaddset(&action.sa_mask, leaving);
-  sigaction(signal, &action, previous);
+  sigaction(signal, &action, nullptr);
+}
+
+// Empties the self-pipe, telling which of the noted signals came.
+Tty::Events TakeNotedSignals() {
+  Tty::Events events;
+  char signal = 0;
+  while (read(shared.wakeRead, &signal, 1) == 1) {
+    events.resized |= signal == SIGWINCH;
+    events.resumed |= signal == SIGCONT;
+    events.stopRequested |= signal == SIGTSTP;
+  }
+  return events;
 }
 
 // Keeps the leaving signals out while the shared state changes under them.
@@ -146,12 +162,6 @@ void Tty::Uninstall() {
   shared.wakeRead = shared.wakeWrite = -1;
 }
 
-void Tty::DrainSignals() {
-  char signal = 0;
-  while (read(shared.wakeRead, &signal, 1) == 1) {
-  }
-}
-
 void Tty::EnterRaw() {
   LeavingSignalsBlocked blocked;
   termios raw = shared.cooked;
@@ -196,12 +206,7 @@ Tty::Events Tty::Wait(std::optional<Clock::time_point> deadline) {
     Fail("waiting for the terminal");
   }
   if (watched[1].revents & POLLIN) {
-    char signal = 0;
-    while (read(shared.wakeRead, &signal, 1) == 1) {
-      events.resized |= signal == SIGWINCH;
-      events.resumed |= signal == SIGCONT;
-      events.stopRequested |= signal == SIGTSTP;
-    }
+    events = TakeNotedSignals();
     // Stopped from outside, the shell may have put its own settings back meanwhile.
     if (events.resumed && shared.raw) EnterRaw();
   }
@@ -230,17 +235,20 @@ ScreenLayout Tty::Size() const {
 }
 
 void Tty::Suspend() {
-  Leave();
   struct sigaction previous {};
+  sigaction(SIGTSTP, nullptr, &previous);
+  // Stopping was ruled out before we started: there may be no shell to resume us.
+  if (previous.sa_handler == SIG_IGN) return;
+  Leave();
   struct sigaction stop {};
   stop.sa_handler = SIG_DFL;
   sigemptyset(&stop.sa_mask);
-  sigaction(SIGTSTP, &stop, &previous);
+  sigaction(SIGTSTP, &stop, nullptr);
   raise(SIGTSTP);  // returns once continued
   sigaction(SIGTSTP, &previous, nullptr);
   EnterRaw();
   // The resume noted on the way is this one; the caller redraws everything anyway.
-  DrainSignals();
+  TakeNotedSignals();
 }
 
 }  // namespace plotmere

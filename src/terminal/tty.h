@@ -28,7 +28,7 @@ class Tty {
   };
 
   // Raw mode without signals from keys, and no auto-wrap. SIGTERM, SIGHUP, SIGINT and SIGQUIT
-  // hand the terminal back before they end the program.
+  // hand the terminal back before they end the program, unless they were ignored already.
   Tty(int in, int out);
   ~Tty();
   Tty(const Tty&) = delete;
@@ -44,13 +44,13 @@ class Tty {
   void SetLeavingRow(int row);
 
   // Hands the terminal back and stops, as Ctrl-Z does in a shell; takes it again on resume.
+  // Does nothing where SIGTSTP was ignored when the program started.
   void Suspend();
 
  private:
   void EnterRaw();
   void Leave();
   void Uninstall();
-  void DrainSignals();
 
   int in_;
   int out_;

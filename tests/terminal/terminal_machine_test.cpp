@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <memory>
 #include <thread>
@@ -214,6 +216,45 @@ TEST(TerminalMachine, HandsTheTerminalBackAsItWasWithTheScreenStillShown) {
 TEST_F(TerminalMachineTest, EndsWhenTheTerminalGoesAway) {
   terminal.HangUp();
   EXPECT_THROW(machine->WaitForKey(), std::runtime_error);
+}
+
+// Started with signals ignored that would end or stop it, the program leaves them ignored, and
+// Ctrl-Z does not stop it: there may be no shell to resume it. It runs in a child process of its
+// own, so that a stop shows as one instead of stopping the test.
+TEST(TerminalMachine, KeepsIgnoredWhatWasIgnoredAtStart) {
+  constexpr int kIgnored[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP};
+  PseudoTerminal terminal(25, 80);
+  const pid_t child = fork();
+  if (child == 0) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    for (int signal : kIgnored) sigaction(signal, &ignore, nullptr);
+    int result = 0;
+    {
+      TerminalMachine machine(terminal.Device(), terminal.Device(), kColourTerminal);
+      for (int signal : kIgnored) {
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        if (now.sa_handler != SIG_IGN) result = 10 + signal;
+      }
+      machine.WaitForKey();
+      if (machine.PollKey() != "k") result = 1;
+    }
+    _exit(result);
+  }
+  ASSERT_GT(child, 0);
+  ASSERT_TRUE(terminal.AwaitOutput("\x1b[?7l"));  // in raw mode
+  terminal.Type("\x1a");                          // Ctrl-Z
+  terminal.Type("k");
+  int status = 0;
+  waitpid(child, &status, WUNTRACED);
+  if (WIFSTOPPED(status)) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "stopped at Ctrl-Z";
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 + a signal no longer ignored, or 1 for a lost key";
 }
 
 }  // namespace
