@@ -84,7 +84,7 @@ TEST(CropList, FirstShowingOverTheBlueScreenAndItsFrame) {
   EXPECT_EQ(CharAt(screen, 13, 80), 0xBA);
   EXPECT_EQ(CharAt(screen, 25, 16), 0xC4);
   EXPECT_EQ(CharAt(screen, 25, 80), 0xBD);
-  EXPECT_EQ(screen[12 * 80 + 39], kBlueBlank);
+  EXPECT_EQ(screen[CellIndex(13, 40)], kBlueBlank);
   // The hint window is under the fill.
   EXPECT_FALSE(ShowsText(screen, "Hit Enter to select"));
 }
@@ -121,9 +121,9 @@ TEST_P(ReportFromTheList, ReportsTheTableNameAndComesBackOnTheSameEntry) {
   ASSERT_TRUE(ShowsCropList(moments.back()));
   ExpectListBox(screen);
   EXPECT_EQ(CropListBarEntry(screen), c.entry);
-  EXPECT_EQ(screen[15], kConsoleBlank);            // row 1, column 16
-  EXPECT_EQ(screen[12 * 80 + 39], kConsoleBlank);  // row 13, column 40
-  EXPECT_EQ(screen[24 * 80 + 79], kConsoleBlank);  // row 25, column 80
+  EXPECT_EQ(screen[CellIndex(1, 16)], kConsoleBlank);
+  EXPECT_EQ(screen[CellIndex(13, 40)], kConsoleBlank);
+  EXPECT_EQ(screen[CellIndex(25, 80)], kConsoleBlank);
   EXPECT_EQ(s.machine.depths.back(), 3);
 }
 

@@ -35,14 +35,14 @@ TEST(TitleSequence, TitleWindowOverTheDecorations) {
 
   // Its shadow: two columns on the left from its second row, and the row below it.
   for (int row = 5; row <= 10; ++row) {
-    EXPECT_EQ(screen[(row - 1) * 80 + 0], kShadowCell) << row;
-    EXPECT_EQ(screen[(row - 1) * 80 + 1], kShadowCell) << row;
+    EXPECT_EQ(screen[CellIndex(row, 1)], kShadowCell) << row;
+    EXPECT_EQ(screen[CellIndex(row, 2)], kShadowCell) << row;
   }
   EXPECT_EQ(RowText(screen, 11, 1, 39), std::string(39, ' '));
   EXPECT_EQ(AttrAt(screen, 11, 1), 0);
   EXPECT_EQ(AttrAt(screen, 11, 39), 0);
-  EXPECT_EQ(AttrAt(screen, 11, 40), 0x50);          // window 3 shows beside the shadow's end
-  EXPECT_EQ(screen[(4 - 1) * 80 + 0], kBlueBlank);  // left of the top row: no shadow
+  EXPECT_EQ(AttrAt(screen, 11, 40), 0x50);         // window 3 shows beside the shadow's end
+  EXPECT_EQ(screen[CellIndex(4, 1)], kBlueBlank);  // left of the top row: no shadow
 
   // What the title window leaves of the decorations, each in its own frame style and colours.
   EXPECT_EQ(CharAt(screen, 3, 75), 0xB7);  // window 2, double sides

@@ -14,6 +14,7 @@ namespace plotmere {
 namespace {
 
 using test::AttrAt;
+using test::CellIndex;
 using test::CharAt;
 using test::RowText;
 using test::TrimmedRow;
@@ -181,7 +182,7 @@ TEST_F(ConsoleTest, TabToOutsideTheRangeGoesToColumnOne) {
 
 TEST_F(ConsoleTest, ScrollingMovesRowsTwoToTwentyFourAndKeepsRowTwentyFive) {
   for (int row = 1; row <= 25; ++row) {
-    machine.video[(row - 1) * 80] = static_cast<std::uint16_t>(0x1F00 | ('A' + row - 1));
+    machine.video[CellIndex(row, 1)] = static_cast<std::uint16_t>(0x1F00 | ('A' + row - 1));
   }
   for (int i = 1; i < 24; ++i) console.NewLine();
   ASSERT_EQ(console.CursorRow(), 24);

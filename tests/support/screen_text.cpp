@@ -4,7 +4,7 @@ namespace plotmere::test {
 namespace {
 
 std::uint16_t CellAt(std::span<const std::uint16_t> cells, int row, int col) {
-  return cells[static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1))];
+  return cells[CellIndex(row, col)];
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/keys.h"
+#include "support/screen_text.h"
 #include "terminal/emulated_terminal.h"
 #include "terminal/frame_composer.h"
 #include "terminal/pseudo_terminal.h"
@@ -37,7 +38,7 @@ class TerminalMachineTest : public ::testing::Test {
                                                   kColourTerminal)) {}
 
   void Put(int row, int col, char c, int attr) {
-    machine->video[static_cast<std::size_t>((row - 1) * kScreenCols + col - 1)] =
+    machine->video[test::CellIndex(row, col)] =
         static_cast<std::uint16_t>(static_cast<unsigned char>(c) | (attr << 8));
   }
 

@@ -13,13 +13,10 @@ namespace plotmere {
 namespace {
 
 using test::AttrAt;
+using test::CellIndex;
 using test::CharAt;
 using test::PatternCell;
 using test::RowText;
-
-std::size_t Index(int row, int col) {
-  return static_cast<std::size_t>((row - 1) * 80 + col - 1);
-}
 
 class FrameTest : public ::testing::Test {
  protected:
@@ -38,7 +35,7 @@ class FrameTest : public ::testing::Test {
           EXPECT_EQ(CharAt(machine.video, r, c), expected(r, c)) << r << "," << c;
           EXPECT_EQ(AttrAt(machine.video, r, c), attr) << r << "," << c;
         } else {
-          EXPECT_EQ(machine.video[Index(r, c)], PatternCell(Index(r, c))) << r << "," << c;
+          EXPECT_EQ(machine.video[CellIndex(r, c)], PatternCell(CellIndex(r, c))) << r << "," << c;
         }
       }
     }
@@ -130,7 +127,7 @@ TEST(FrameOrderTest, TopRowThenSidesThenBottomRowThenInterior) {
   const auto& sidesDone = machine.shots[2];
   const auto& bottomDone = machine.shots[3];
   const auto untouched = [](const ScreenCells& s, int r, int c) {
-    return s[Index(r, c)] == PatternCell(Index(r, c));
+    return s[CellIndex(r, c)] == PatternCell(CellIndex(r, c));
   };
 
   EXPECT_EQ(RowText(topDone, 2, 3, 7), "\xC9\xCD\xCD\xCD\xBB");

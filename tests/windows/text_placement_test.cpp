@@ -79,7 +79,7 @@ TEST_F(TextPlacementTest, ClearWindowBlanksTheInsideOnly) {
   ClearWindow(windows);
   for (int r = 1; r <= 25; ++r) {
     for (int c = 1; c <= 80; ++c) {
-      const std::size_t i = static_cast<std::size_t>((r - 1) * 80 + c - 1);
+      const std::size_t i = test::CellIndex(r, c);
       if (r >= 6 && r <= 22 && c >= 3 && c <= 78) {
         ASSERT_EQ(machine.video[i], 0x1720) << r << "," << c;
       } else {

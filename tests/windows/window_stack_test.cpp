@@ -16,13 +16,10 @@ namespace plotmere {
 namespace {
 
 using test::AttrAt;
+using test::CellIndex;
 using test::CharAt;
 using test::PatternCell;
 using test::RowText;
-
-std::size_t Index(int row, int col) {
-  return static_cast<std::size_t>((row - 1) * 80 + col - 1);
-}
 
 struct Window {
   int top, left, rows, cols, attr, frame, shadow, zoom;
@@ -36,7 +33,7 @@ class WindowStackTest : public ::testing::Test {
     windows.OpenWindow(w.top, w.left, w.rows, w.cols, w.attr, w.frame, w.shadow, w.zoom);
   }
   bool Untouched(int row, int col) const {
-    return machine.video[Index(row, col)] == PatternCell(Index(row, col));
+    return machine.video[CellIndex(row, col)] == PatternCell(CellIndex(row, col));
   }
 
   ScriptedMachine machine;
@@ -97,7 +94,7 @@ TEST_F(WindowStackTest, WindowShadowAndTheFourUnpaintedCorners) {
         if (window) {
           EXPECT_EQ(AttrAt(machine.video, r, col), 0x34) << r << "," << col;
         } else if (shadow) {
-          EXPECT_EQ(machine.video[Index(r, col)], 0x0020) << r << "," << col;
+          EXPECT_EQ(machine.video[CellIndex(r, col)], 0x0020) << r << "," << col;
         } else {
           EXPECT_TRUE(Untouched(r, col)) << r << "," << col;
         }
@@ -134,10 +131,10 @@ TEST_F(WindowStackTest, FirstWindowSavesItsRectangleAtTheStartOfTheBuffer) {
   // 11 rows of 32 cells from (4, 13), reserving twice that plus one.
   EXPECT_EQ(windows.SaveStart[1], 0);
   EXPECT_EQ(windows.SaveStart[2], 705);
-  EXPECT_EQ(windows.SaveBuffer[0], PatternCell(Index(4, 13)));
-  EXPECT_EQ(windows.SaveBuffer[31], PatternCell(Index(4, 44)));
-  EXPECT_EQ(windows.SaveBuffer[32], PatternCell(Index(5, 13)));
-  EXPECT_EQ(windows.SaveBuffer[351], PatternCell(Index(14, 44)));
+  EXPECT_EQ(windows.SaveBuffer[0], PatternCell(CellIndex(4, 13)));
+  EXPECT_EQ(windows.SaveBuffer[31], PatternCell(CellIndex(4, 44)));
+  EXPECT_EQ(windows.SaveBuffer[32], PatternCell(CellIndex(5, 13)));
+  EXPECT_EQ(windows.SaveBuffer[351], PatternCell(CellIndex(14, 44)));
   EXPECT_EQ(windows.SaveBuffer[352], 0);
   EXPECT_EQ(windows.WinTop[1], 4);
   EXPECT_EQ(windows.WinRows[1], 10);
@@ -176,7 +173,7 @@ TEST_F(WindowStackTest, TitlePositions) {
     for (int col = 1; col <= 80; ++col) {
       const bool title = col >= c.firstCol && col < c.firstCol + 10;
       if (!title) {
-        EXPECT_EQ(machine.video[Index(c.row, col)], framed[Index(c.row, col)]) << col;
+        EXPECT_EQ(machine.video[CellIndex(c.row, col)], framed[CellIndex(c.row, col)]) << col;
       }
     }
     EXPECT_EQ(RowText(machine.video, c.row, c.firstCol, c.firstCol + 9), "0123456789");
