@@ -251,40 +251,55 @@ TEST(Tmux, ALargerTerminalShowsTheScreenCentredInTheBorderColour) {
   }));
 }
 
-// Runs the program with stdin and stdout as given, returning its exit status, stdout, stderr.
+// Starts the program on these standard input, output and error descriptors.
+pid_t StartProgram(int in, int out, int err) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    execl(PLOTMERE_BINARY, PLOTMERE_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Everything the pipe gives until its writers are gone; the pipe is closed after.
+std::string ReadToEnd(int fd) {
+  std::string text;
+  char buffer[256];
+  ssize_t got = 0;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<std::size_t>(got));
+  close(fd);
+  return text;
+}
+
+// The exit status of the ended program, or -1 when a signal ended it.
+int ExitStatus(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 struct Outcome {
   int status = -1;
   std::string out;
   std::string err;
 };
 
+// Runs the program with standard input from `in` and its output into pipes.
 Outcome RunWithout(int in) {
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in, 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    execl(PLOTMERE_BINARY, PLOTMERE_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(in, out[1], err[1]);
   close(out[1]);
   close(err[1]);
   Outcome outcome;
-  auto drain = [](int fd, std::string& into) {
-    char buffer[256];
-    ssize_t got = 0;
-    while ((got = read(fd, buffer, sizeof buffer)) > 0)
-      into.append(buffer, static_cast<std::size_t>(got));
-    close(fd);
-  };
-  drain(out[0], outcome.out);
-  drain(err[0], outcome.err);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome.out = ReadToEnd(out[0]);
+  outcome.err = ReadToEnd(err[0]);
+  outcome.status = ExitStatus(pid);
   return outcome;
 }
 
@@ -292,26 +307,12 @@ TEST(LostTerminal, HandsBackAndSaysWhyWhenTheTerminalGoesAway) {
   PseudoTerminal terminal(25, 80);
   int err[2];
   ASSERT_EQ(pipe(err), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(terminal.Device(), 0);
-    dup2(terminal.Device(), 1);
-    dup2(err[1], 2);
-    execl(PLOTMERE_BINARY, PLOTMERE_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = StartProgram(terminal.Device(), terminal.Device(), err[1]);
   close(err[1]);
   ASSERT_TRUE(terminal.AwaitOutput("PLOTMERE", 0, 30s));
   terminal.HangUp();
-  std::string message;
-  char buffer[256];
-  ssize_t got = 0;
-  while ((got = read(err[0], buffer, sizeof buffer)) > 0)
-    message.append(buffer, static_cast<std::size_t>(got));
-  close(err[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  const std::string message = ReadToEnd(err[0]);
+  EXPECT_EQ(ExitStatus(pid), 1);
   EXPECT_EQ(message, "plotmere: the terminal has gone away\n");
 }
 
