@@ -1,7 +1,8 @@
 #include "flow/crop_list.h"
 
-#include "flow/look.h"
 #include "report/planting_report.h"
+#include "screen/look.h"
+#include "windows/frame.h"
 
 namespace plotmere {
 

@@ -1,6 +1,7 @@
 #include "flow/instructions.h"
 
-#include "flow/look.h"
+#include "screen/look.h"
+#include "windows/frame.h"
 #include "windows/text_placement.h"
 
 namespace plotmere {

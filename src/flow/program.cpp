@@ -3,8 +3,8 @@
 #include "flow/crop_list.h"
 #include "flow/farewell.h"
 #include "flow/instructions.h"
-#include "flow/look.h"
 #include "flow/title_sequence.h"
+#include "screen/look.h"
 
 namespace plotmere {
 

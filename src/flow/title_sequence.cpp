@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "flow/look.h"
+#include "screen/look.h"
+#include "windows/frame.h"
 #include "windows/text_placement.h"
 
 namespace plotmere {

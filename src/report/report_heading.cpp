@@ -2,13 +2,14 @@
 
 #include "report/planting_report.h"
 #include "report/report_pages.h"
-#include "screen/cells.h"
+#include "screen/look.h"
+#include "windows/frame.h"
 #include "windows/text_placement.h"
 
 namespace plotmere {
 
 void ShowReportHeading(WindowStack& windows, const CropRecord& crop) {
-  windows.OpenWindow(2, 2, 3, 78, MakeAttr(14, 3), 2, 0, 0);
+  windows.OpenWindow(2, 2, 3, 78, MakeAttr(kYellow, kCyan), kDoubleFrame, kNoShadow, kDrawAtOnce);
   CenterInWindow(windows, 1, "Planting Instructions for " + crop.name);
 }
 

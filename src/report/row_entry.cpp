@@ -2,7 +2,7 @@
 
 #include "report/planting_report.h"
 #include "report/report_pages.h"
-#include "screen/cells.h"
+#include "screen/look.h"
 
 namespace plotmere {
 namespace {
@@ -17,7 +17,7 @@ bool IsUsableRowLength(float rowFeet) {
 
 float AskRowLength(const CropRecord& crop, Console& console, WindowStack& windows) {
   ClearForPage(console);
-  windows.cells.QFILL(1, 1, 25, 80, ' ', MakeAttr(7, 1));
+  FillScreenBlue(windows.cells);
   ShowReportHeading(windows, crop);
   console.PrintText("You have chosen ");
   console.PrintText(crop.name);

@@ -7,10 +7,7 @@
 namespace plotmere {
 namespace {
 
-constexpr int kShadowLeft = 1;
-constexpr int kShadowRight = 2;
 constexpr int kShadowAttr = 0;
-constexpr int kZoom = 1;
 
 struct Rect {
   int row, col, rows, cols;
@@ -29,11 +26,11 @@ int ShadowLeftCol(int left) {
 // The cells a window and its shadow cover.
 Rect SavedRect(int top, int left, int rows, int cols, int shadow) {
   switch (shadow) {
-    case kShadowLeft: {
+    case kShadowLowerLeft: {
       const int first = ShadowLeftCol(left);
       return {top, first, rows + 1, left + cols - first};
     }
-    case kShadowRight:
+    case kShadowLowerRight:
       return {top, left, rows + 1, cols + 2};
     default:
       return {top, left, rows, cols};
@@ -65,11 +62,11 @@ void GrowWindow(Cells& cells, int top, int left, int rows, int cols, int attr, i
 }
 
 void DrawShadow(Cells& cells, int top, int left, int rows, int cols, int shadow) {
-  if (shadow == kShadowLeft) {
+  if (shadow == kShadowLowerLeft) {
     const int first = ShadowLeftCol(left);
     cells.QFILL(top + 1, first, rows - 1, left - first, ' ', kShadowAttr);
     cells.QFILL(top + rows, first, 1, left + cols - 2 - first, ' ', kShadowAttr);
-  } else if (shadow == kShadowRight) {
+  } else if (shadow == kShadowLowerRight) {
     cells.QFILL(top + 1, left + cols, rows - 1, 2, ' ', kShadowAttr);
     cells.QFILL(top + rows, left + 2, 1, cols, ' ', kShadowAttr);
   }
@@ -100,7 +97,7 @@ void WindowStack::OpenWindow(int top, int left, int rows, int cols, int attr, in
   cells.QSAVE(saved.row, saved.col, saved.rows, saved.cols,
               Block(SaveBuffer, SaveStart[n], cellCount));
   // Without a row or a column there is nothing to grow, and the step would divide by zero.
-  if (zoom == kZoom && rows > 0 && cols > 0) {
+  if (zoom == kGrow && rows > 0 && cols > 0) {
     GrowWindow(cells, top, left, rows, cols, attr, frame);
   } else {
     DrawFrame(cells, top, left, rows, cols, attr, frame);

@@ -10,6 +10,14 @@
 
 namespace plotmere {
 
+// OpenWindow's shadow codes; any other value means no shadow.
+constexpr int kNoShadow = 0;
+constexpr int kShadowLowerLeft = 1;
+constexpr int kShadowLowerRight = 2;
+// OpenWindow's zoom codes; any other value draws at once.
+constexpr int kDrawAtOnce = 0;
+constexpr int kGrow = 1;
+
 constexpr int kMaxWindowIndex = 30;  // record tables run 0..30; at most 29 windows open
 constexpr int kSaveBufferTop = 8000;
 
