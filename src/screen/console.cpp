@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/keys.h"
+
 namespace plotmere {
 namespace {
 
@@ -148,10 +150,10 @@ std::string Console::ReadLine() {
   for (;;) {
     machine_.ShowCursor(row_, col_);
     const Key key = WaitKey();
-    const bool leftArrow = key.size() == 2 && key[0] == '\0' && key[1] == 75;
-    if (key == "\r") break;
-    if (key == "\b" || leftArrow || key == "\x1b") {
-      const std::size_t keep = key == "\x1b" ? 0 : line.size() - std::min<std::size_t>(1, line.size());
+    if (key == keys::kEnter) break;
+    if (key == keys::kBackspace || key == keys::Left() || key == keys::kEsc) {
+      const std::size_t keep =
+          key == keys::kEsc ? 0 : line.size() - std::min<std::size_t>(1, line.size());
       while (line.size() > keep) {
         line.pop_back();
         // Step back one cell, onto the end of the previous row if the echo had wrapped.
