@@ -7,7 +7,9 @@
 
 namespace plotmere::keys {
 
-inline Key Extended(std::uint8_t scanCode) { return Key{'\0', static_cast<char>(scanCode)}; }
+inline Key Extended(std::uint8_t scanCode) {
+  return Key{'\0', static_cast<char>(scanCode)};
+}
 
 inline const Key kEnter = "\r";
 inline const Key kEsc = "\x1b";
@@ -27,9 +29,17 @@ constexpr std::uint8_t kScanF1 = 59;  // F1 to F10 are 59 to 68
 constexpr std::uint8_t kScanF11 = 133;
 constexpr std::uint8_t kScanF12 = 134;
 
-inline Key Up() { return Extended(kScanUp); }
-inline Key Down() { return Extended(kScanDown); }
-inline Key Left() { return Extended(kScanLeft); }
-inline Key Right() { return Extended(kScanRight); }
+inline Key Up() {
+  return Extended(kScanUp);
+}
+inline Key Down() {
+  return Extended(kScanDown);
+}
+inline Key Left() {
+  return Extended(kScanLeft);
+}
+inline Key Right() {
+  return Extended(kScanRight);
+}
 
 }  // namespace plotmere::keys

@@ -8,7 +8,9 @@ void ScriptedMachine::Type(std::string_view text) {
   for (char c : text) keys_.push_back(Key(1, c));
 }
 
-void ScriptedMachine::Press(const Key& key) { keys_.push_back(key); }
+void ScriptedMachine::Press(const Key& key) {
+  keys_.push_back(key);
+}
 
 Key ScriptedMachine::PollKey() {
   if (keys_.empty()) return {};

@@ -50,8 +50,8 @@ class ScriptedMachine : public Machine {
   ScreenCells Screen() const;
 
   long transfers = 0;
-  std::vector<Moment> moments;  // every key wait and pause, in order
-  std::vector<int> pauses;      // tick counts of the pauses asked for
+  std::vector<Moment> moments;        // every key wait and pause, in order
+  std::vector<int> pauses;            // tick counts of the pauses asked for
   std::vector<std::uint8_t> borders;  // every value written to the border register
   std::uint8_t border = 0;
   bool cursorVisible = false;

@@ -10,9 +10,13 @@ constexpr long kColumns = 80;
 // Rectangle routines step a fixed 160 bytes (80 cells) from one row to the next.
 constexpr long kRowStep = 80;
 
-long Offset(int row, int col) { return (row - 1L) * kColumns + (col - 1L); }
+long Offset(int row, int col) {
+  return (row - 1L) * kColumns + (col - 1L);
+}
 
-bool InBuffer(long offset) { return offset >= 0 && offset < kVideoCells; }
+bool InBuffer(long offset) {
+  return offset >= 0 && offset < kVideoCells;
+}
 
 }  // namespace
 

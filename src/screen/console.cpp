@@ -14,13 +14,16 @@ constexpr std::uint16_t kBlankCell = (kConsoleAttr << 8) | ' ';
 constexpr int kSignificantDigits = 16;
 constexpr double kMaxDelaySeconds = 86400;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Plain notation: the integer digits, then a point and the rest, no 0 before the point.
 std::string PlainDigits(const std::string& digits, int exponent) {
   if (exponent < 0) return "." + std::string(-exponent - 1, '0') + digits;
   const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= integerDigits) return digits + std::string(integerDigits - digits.size(), '0');
+  if (digits.size() <= integerDigits)
+    return digits + std::string(integerDigits - digits.size(), '0');
   return digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
 }
 
@@ -65,8 +68,8 @@ float ParseNumber(std::string_view line) {
     number += line[i++];
     while (i < line.size() && IsDigit(line[i])) number += line[i++];
   }
-  const bool hasDigits = std::any_of(number.begin() + static_cast<long>(mantissaStart),
-                                     number.end(), IsDigit);
+  const bool hasDigits =
+      std::any_of(number.begin() + static_cast<long>(mantissaStart), number.end(), IsDigit);
   if (!hasDigits) return 0;
 
   if (i < line.size() && std::string_view("EeDd").find(line[i]) != std::string_view::npos) {
@@ -131,7 +134,9 @@ void Console::PrintText(std::string_view text) {
   for (char c : text) PutChar(c);
 }
 
-void Console::PrintNumber(double value) { PrintText(NumberToText(value) + " "); }
+void Console::PrintNumber(double value) {
+  PrintText(NumberToText(value) + " ");
+}
 
 void Console::TabTo(int column) {
   const int target = column >= 1 && column <= 256 ? (column - 1) % kScreenCols + 1 : 1;
@@ -175,9 +180,13 @@ std::string Console::ReadLine() {
   return line;
 }
 
-float Console::InputNumber() { return ParseNumber(ReadLine()); }
+float Console::InputNumber() {
+  return ParseNumber(ReadLine());
+}
 
-std::string Console::InputText() { return FirstField(ReadLine()); }
+std::string Console::InputText() {
+  return FirstField(ReadLine());
+}
 
 void Console::DelaySeconds(double seconds) {
   const double clamped = std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0, kMaxDelaySeconds);

@@ -12,7 +12,7 @@
 namespace plotmere {
 
 constexpr int kConsoleAttr = 0x07;
-constexpr int kTextRows = 24;         // row 25 is never written by output, input or scrolling
+constexpr int kTextRows = 24;  // row 25 is never written by output, input or scrolling
 constexpr std::size_t kMaxInputLength = 255;
 
 // The number's text: a sign position, then up to 16 significant digits of the exact binary

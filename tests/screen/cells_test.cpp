@@ -28,7 +28,8 @@ TEST(MakeAttrTest, ColourPairs) {
                         {15, 2, 0x2F}, {0, 5, 0x50},  {3, 4, 0x43},  {0, 7, 0x70},
                         {1, 7, 0x71},  {14, 3, 0x3E}, {30, 1, 0x9E}, {16, 0, 0x80}};
   for (const Case& c : cases) {
-    EXPECT_EQ(MakeAttr(c.foreground, c.background), c.attr) << c.foreground << " on " << c.background;
+    EXPECT_EQ(MakeAttr(c.foreground, c.background), c.attr)
+        << c.foreground << " on " << c.background;
   }
 }
 

@@ -48,8 +48,8 @@ TEST(NumberToTextTest, Table) {
       {1234567890123456.0, " 1234567890123456"},  // whole and below 10^16: every digit
       {1e16, " 1E+016"},
       {9999999999999998.0, " 9999999999999998"},
-      {0.1, " .1"},        // exponent -1 is still plain notation
-      {0.01, " 1E-002"},   // exponent -2 is not
+      {0.1, " .1"},       // exponent -1 is still plain notation
+      {0.01, " 1E-002"},  // exponent -2 is not
       {-2.5e-7, "-2.5E-007"},
       {120, " 120"},
   };
@@ -74,12 +74,11 @@ TEST(ParseNumberTest, Grammar) {
     float value;
   };
   const Case cases[] = {
-      {"12abc", 12},  {"abc", 0},      {"", 0},         {"   ", 0},     {" -3", -3},
-      {"1.5E1", 15},  {"2,5", 2},      {"1D2", 100},    {"1d2", 100},   {"1e2", 100},
-      {"+7", 7},      {"\t\n 8", 8},   {".5", 0.5f},    {"5.", 5},      {"-", 0},
-      {".", 0},       {"1E", 1},       {"1E+", 1},      {"2.5e-1", 0.25f},
-      {"inf", 0},     {"nan", 0},      {"0x10", 0},     {"&H10", 0},    {"1 000", 1},
-      {"0.99", 0.99f}, {"100", 100},
+      {"12abc", 12},     {"abc", 0},   {"", 0},      {"   ", 0},   {" -3", -3}, {"1.5E1", 15},
+      {"2,5", 2},        {"1D2", 100}, {"1d2", 100}, {"1e2", 100}, {"+7", 7},   {"\t\n 8", 8},
+      {".5", 0.5f},      {"5.", 5},    {"-", 0},     {".", 0},     {"1E", 1},   {"1E+", 1},
+      {"2.5e-1", 0.25f}, {"inf", 0},   {"nan", 0},   {"0x10", 0},  {"&H10", 0}, {"1 000", 1},
+      {"0.99", 0.99f},   {"100", 100},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseNumber(c.line), c.value) << '"' << c.line << '"';
 }
@@ -239,9 +238,9 @@ TEST_F(ConsoleTest, EditingKeys) {
   machine.Press(keys::kBackspace);
   machine.Type("34");
   machine.Press(keys::Left());
-  machine.Press(keys::Up());           // ignored
-  machine.Press(keys::Extended(59));   // F1, ignored
-  machine.Type("\t\x7f");              // control codes and 127 are ignored
+  machine.Press(keys::Up());                       // ignored
+  machine.Press(keys::Extended(59));               // F1, ignored
+  machine.Type("\t\x7f");                          // control codes and 127 are ignored
   machine.Press(Key(1, static_cast<char>(0xE9)));  // above 126, ignored
   machine.Type("5\r");
   EXPECT_EQ(console.InputNumber(), 135);
