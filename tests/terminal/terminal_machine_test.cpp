@@ -108,8 +108,9 @@ TEST_F(TerminalMachineTest, PausesCountTicksFromTheNextOne) {
 TEST_F(TerminalMachineTest, ShowsTheScreenAtOnceWhenPausing) {
   Put(10, 10, 'P', 0x07);
   machine->CellTransfer();
-  std::thread pause([&] { machine->WaitTicks(4); });
-  EXPECT_TRUE(terminal.AwaitOutput("P", 0, 500ms));
+  // Ten ticks are over half a second: the screen must come well before the pause ends.
+  std::thread pause([&] { machine->WaitTicks(10); });
+  EXPECT_TRUE(terminal.AwaitOutput("P", 0, 300ms));
   pause.join();
 }
 
