@@ -106,11 +106,6 @@ void Console::ClearScreen() {
   col_ = 1;
 }
 
-void Console::MoveCursor(int row, int col) {
-  row_ = std::clamp(row, 1, kTextRows);
-  col_ = std::clamp(col, 1, kScreenCols);
-}
-
 void Console::NewLine() {
   col_ = 1;
   if (row_ < kTextRows) {

@@ -52,7 +52,6 @@ class Console {
 
   int CursorRow() const { return row_; }
   int CursorCol() const { return col_; }
-  void MoveCursor(int row, int col);
 
  private:
   std::string ReadLine();
