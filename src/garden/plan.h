@@ -1,13 +1,12 @@
 #pragma once
-// A garden plan as its file gives it: the frost dates, the rows and the user's own crops, each
-// with where in the file it was written, so that what is wrong with it can be pointed at.
+// A garden plan as its file gives it: the frost dates, the rows and the user's own crops.
 
-#include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "crops/crop_table.h"
+#include "planting/frost_dates.h"
+#include "planting/metric.h"
+#include "planting/planting_crop.h"
 
 namespace plotmere {
 
@@ -22,38 +21,22 @@ struct PlanError {
   std::string message;
 };
 
-enum class Units { Imperial, Metric };
-
-// How a user crop's seed is bought, worded as the table's seeds, ONIONS' sets or POTATOES' seed
-// pieces.
-enum class SeedKind { Seed, Sets, Pieces };
-
-struct UserCrop {
-  CropRecord record;  // in the table's units: feet, inches, ounces
-  SeedKind seedKind = SeedKind::Seed;
-  SourcePosition position;      // its [[crop]]
-  SourcePosition namePosition;  // its name
-};
-
 struct PlanRow {
-  std::string crop;   // as written
-  double length = 0;  // in feet, or in metres when the plan is metric
+  std::size_t crop = 0;  // in Plan::crops
+  double length = 0;     // as written: feet, or metres in a metric plan
+  float rowFeet = 0;     // the length in feet, as the computation takes it
   std::string note;
-  bool fall = false;
+  bool fall = false;        // a second sowing of the row for the fall
   SourcePosition position;  // its [[row]]
-  SourcePosition cropPosition;
-  SourcePosition lengthPosition;
-  SourcePosition fallPosition;
 };
 
 struct Plan {
   std::string name;
-  std::optional<std::chrono::year_month_day> lastSpringFrost;
-  std::optional<std::chrono::year_month_day> firstFallFrost;
-  Units units = Units::Imperial;
-  std::vector<UserCrop> crops;
+  FrostDates frosts;
+  UnitSystem units = UnitSystem::Imperial;
+  // The built-in crops in list order, then the user's own in the order of the file.
+  std::vector<PlantingCrop> crops;
   std::vector<PlanRow> rows;
-  SourcePosition firstFallFrostPosition;
 };
 
 }  // namespace plotmere

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
+#include "garden/crop_lookup.h"
 #include "garden/toml_fields.h"
 #include "garden/user_crop_reader.h"
+#include "planting/arithmetic.h"
+#include "planting/planting.h"
 
 namespace plotmere {
 namespace {
-
-using std::chrono::sys_days;
 
 const std::vector<std::string_view> kTopLevelKeys = {
     "name", "last_spring_frost", "first_fall_frost", "units", "row", "crop"};
@@ -59,30 +60,25 @@ void ForEachTable(const toml::table& document, std::string_view key, std::vector
   const toml::node* value = document.get(key);
   if (!value) return;
   const std::string form = "[[" + std::string(key) + "]]";
+  const std::string wrong = std::string(key) + " must be written as " + form + " tables";
   const auto* array = value->as_array();
   if (!array) {
-    errors.push_back({PositionOf(value->source()),
-                      std::string(key) + " must be written as " + form + " tables"});
+    errors.push_back({PositionOf(value->source()), wrong});
     return;
   }
   for (const toml::node& element : *array) {
     const auto* table = element.as_table();
     if (!table) {
-      errors.push_back({PositionOf(element.source()),
-                        std::string(key) + " must be written as " + form + " tables"});
+      errors.push_back({PositionOf(element.source()), wrong});
       continue;
     }
     readOne(TomlFields(*table, form, errors));
   }
 }
 
-void CheckLength(const RowDraft& row, Units units, std::vector<PlanError>& errors) {
-  if (!row.length) return;
-  const bool metric = units == Units::Metric;
-  if (*row.length < (metric ? 0.3048 : 1.0)) {
-    errors.push_back({row.lengthPosition, metric ? "length must be at least 0.3048 metres (1 foot)"
-                                                 : "length must be at least 1 foot"});
-  }
+std::optional<std::chrono::sys_days> Day(std::optional<std::chrono::year_month_day> date) {
+  if (!date) return std::nullopt;
+  return std::chrono::sys_days{*date};
 }
 
 void ReadTopLevel(const TomlFields& top, Plan& plan) {
@@ -90,20 +86,85 @@ void ReadTopLevel(const TomlFields& top, Plan& plan) {
   plan.name = top.Text("name").value_or("");
   if (const auto units = top.Text("units")) {
     if (*units == "metric") {
-      plan.units = Units::Metric;
+      plan.units = UnitSystem::Metric;
     } else if (*units != "imperial") {
       top.Error(top.PositionOf("units"),
                 "units must be \"imperial\" or \"metric\", not \"" + *units + "\"");
     }
   }
-  plan.lastSpringFrost = top.Date("last_spring_frost");
-  plan.firstFallFrost = top.Date("first_fall_frost");
-  plan.firstFallFrostPosition = top.PositionOf("first_fall_frost");
+  plan.frosts.lastSpring = Day(top.Date("last_spring_frost"));
+  plan.frosts.firstFall = Day(top.Date("first_fall_frost"));
+  if (const auto problem = FrostDatesProblem(plan.frosts)) {
+    top.Error(top.PositionOf("first_fall_frost"), *problem);
+  }
+}
+
+// The user's crops join the list after the built-in ones, each under a name of its own.
+void AddUserCrops(const std::vector<UserCrop>& userCrops, Plan& plan,
+                  std::vector<PlanError>& errors) {
+  const std::size_t builtIns = plan.crops.size();
+  for (const UserCrop& user : userCrops) {
+    const std::string& name = user.crop.record.name;
+    const auto same = std::find_if(plan.crops.begin(), plan.crops.end(), [&](const auto& crop) {
+      return IsSameCropName(crop.record.name, name);
+    });
+    if (same != plan.crops.end()) {
+      const bool builtIn = static_cast<std::size_t>(same - plan.crops.begin()) < builtIns;
+      errors.push_back({user.namePosition,
+                        builtIn ? "the name " + name +
+                                      " is taken by the "
+                                      "built-in crop " +
+                                      same->record.name
+                                : "another [[crop]] is named " + same->record.name + " already"});
+      continue;
+    }
+    plan.crops.push_back(user.crop);
+  }
+}
+
+float RowFeet(double length, UnitSystem units) {
+  return units == UnitSystem::Metric ? FeetFromMetres(length) : HeldAsSingle(length);
+}
+
+void AddRow(const RowDraft& draft, Plan& plan, std::vector<PlanError>& errors) {
+  std::optional<std::size_t> crop;
+  if (draft.crop) {
+    CropLookup found = LookUpCrop(*draft.crop, plan.crops);
+    if (found.problem.empty()) {
+      crop = found.crop;
+    } else {
+      errors.push_back({draft.cropPosition, std::move(found.problem)});
+    }
+  }
+  if (draft.fall && !plan.frosts.firstFall) {
+    errors.push_back({draft.fallPosition, "fall = true needs first_fall_frost in the plan"});
+  } else if (draft.fall && crop && !ScheduleOf(plan.crops[*crop].record).HasFallSowing()) {
+    errors.push_back({draft.fallPosition,
+                      "fall = true, but a fall planting is not "
+                      "recommended for " +
+                          plan.crops[*crop].record.name});
+  }
+  if (!draft.length) return;
+  const bool metric = plan.units == UnitSystem::Metric;
+  const float rowFeet = RowFeet(*draft.length, plan.units);
+  if (!(rowFeet >= 1)) {
+    errors.push_back({draft.lengthPosition, metric
+                                                ? "length must be at least 0.3048 metres (1 foot)"
+                                                : "length must be at least 1 foot"});
+    return;
+  }
+  if (!crop) return;
+  if (CheckRowLength(plan.crops[*crop], rowFeet) != RowLengthCheck::Usable) {
+    errors.push_back(
+        {draft.lengthPosition, "length is too large: the amounts for it would not be finite"});
+    return;
+  }
+  plan.rows.push_back({*crop, *draft.length, rowFeet, draft.note, draft.fall, draft.position});
 }
 
 }  // namespace
 
-PlanReading ReadPlan(std::string_view text) {
+PlanReading ReadPlan(std::string_view text, const CropTable& table) {
   PlanReading reading;
   toml::table document;
   try {
@@ -118,30 +179,17 @@ PlanReading ReadPlan(std::string_view text) {
   std::vector<PlanError>& errors = reading.errors;
   ReadTopLevel(TomlFields(document, "", errors), plan);
 
+  std::vector<UserCrop> userCrops;
   ForEachTable(document, "crop", errors, [&](const TomlFields& fields) {
-    if (auto crop = ReadUserCrop(fields)) plan.crops.push_back(std::move(*crop));
+    if (auto crop = ReadUserCrop(fields)) userCrops.push_back(std::move(*crop));
   });
+  plan.crops = BuiltInCrops(table);
+  AddUserCrops(userCrops, plan, errors);
 
   std::vector<RowDraft> rows;
   ForEachTable(document, "row", errors,
                [&](const TomlFields& fields) { rows.push_back(ReadRow(fields)); });
-  for (const RowDraft& row : rows) {
-    CheckLength(row, plan.units, errors);
-    if (row.fall && !plan.firstFallFrost) {
-      errors.push_back({row.fallPosition, "fall = true needs first_fall_frost in the plan"});
-    }
-    if (!row.crop || !row.length) continue;
-    PlanRow planRow;
-    planRow.crop = *row.crop;
-    planRow.length = *row.length;
-    planRow.note = row.note;
-    planRow.fall = row.fall;
-    planRow.position = row.position;
-    planRow.cropPosition = row.cropPosition;
-    planRow.lengthPosition = row.lengthPosition;
-    planRow.fallPosition = row.fallPosition;
-    plan.rows.push_back(std::move(planRow));
-  }
+  for (const RowDraft& row : rows) AddRow(row, plan, errors);
 
   std::stable_sort(errors.begin(), errors.end(),
                    [](const PlanError& a, const PlanError& b) { return a.position < b.position; });

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "crops/crop_table.h"
 #include "garden/plan.h"
 
 namespace plotmere {
@@ -13,6 +14,6 @@ struct PlanReading {
   std::vector<PlanError> errors;  // in the order of the file; a TOML syntax error comes alone
 };
 
-PlanReading ReadPlan(std::string_view text);
+PlanReading ReadPlan(std::string_view text, const CropTable& table);
 
 }  // namespace plotmere

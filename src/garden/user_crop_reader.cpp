@@ -103,12 +103,11 @@ std::optional<UserCrop> ReadUserCrop(const TomlFields& fields) {
     return "";
   });
 
-  UserCrop crop;
-  crop.position = fields.TablePosition();
-  crop.namePosition = fields.PositionOf("name");
+  CropRecord record;
+  SeedKind seedKind = SeedKind::Seed;
 
   for (const TextKey& text : kTextKeys) {
-    crop.record.*text.field = std::string(text.byDefault);
+    record.*text.field = std::string(text.byDefault);
     const bool numberAllowed =
         text.key == "spacing" || text.key == "height" || text.key == "seed_to_harvest";
     const auto value = numberAllowed ? fields.TextOrWholeNumber(text.key) : fields.Text(text.key);
@@ -117,7 +116,7 @@ std::optional<UserCrop> ReadUserCrop(const TomlFields& fields) {
       fields.Error(fields.PositionOf(text.key), std::move(problem));
       continue;
     }
-    crop.record.*text.field = *value;
+    record.*text.field = *value;
   }
 
   for (const NumberKey& number : kNumberKeys) {
@@ -127,16 +126,16 @@ std::optional<UserCrop> ReadUserCrop(const TomlFields& fields) {
       fields.Error(fields.PositionOf(number.key), std::move(problem));
       continue;
     }
-    crop.record.*number.field = static_cast<float>(*value);
+    record.*number.field = static_cast<float>(*value);
   }
 
   if (const auto kind = fields.Text("seed_kind")) {
     if (*kind == "seed") {
-      crop.seedKind = SeedKind::Seed;
+      seedKind = SeedKind::Seed;
     } else if (*kind == "sets") {
-      crop.seedKind = SeedKind::Sets;
+      seedKind = SeedKind::Sets;
     } else if (*kind == "pieces") {
-      crop.seedKind = SeedKind::Pieces;
+      seedKind = SeedKind::Pieces;
     } else {
       fields.Error(fields.PositionOf("seed_kind"),
                    "seed_kind must be \"seed\", \"sets\" or \"pieces\", not \"" + *kind + "\"");
@@ -144,22 +143,23 @@ std::optional<UserCrop> ReadUserCrop(const TomlFields& fields) {
   }
 
   if (!fields.Has("name")) {
-    fields.Error(crop.position, "this [[crop]] has no name");
+    fields.Error(fields.TablePosition(), "this [[crop]] has no name");
     return std::nullopt;
   }
   const auto name = fields.Text("name");
   if (!name) return std::nullopt;
-  crop.record.name = UpperCased(Trimmed(*name));
-  if (crop.record.name.empty()) {
-    fields.Error(crop.namePosition, "name must not be empty");
+  record.name = UpperCased(Trimmed(*name));
+  if (record.name.empty()) {
+    fields.Error(fields.PositionOf("name"), "name must not be empty");
     return std::nullopt;
   }
-  if (crop.record.name.find_first_not_of("0123456789") == std::string::npos) {
-    fields.Error(crop.namePosition,
+  if (record.name.find_first_not_of("0123456789") == std::string::npos) {
+    fields.Error(fields.PositionOf("name"),
                  "name must not be a number: numbers 1 to 23 stand for the built-in crops");
     return std::nullopt;
   }
-  return crop;
+  return UserCrop{OwnCrop(std::move(record), seedKind), fields.TablePosition(),
+                  fields.PositionOf("name")};
 }
 
 }  // namespace plotmere

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "crops/crop_names.h"
+#include "garden/crop_table_for_tests.h"
+
 namespace plotmere {
 namespace {
 
@@ -12,7 +15,7 @@ using namespace std::chrono;
 
 std::vector<std::string> ErrorsOf(const std::string& text) {
   std::vector<std::string> shown;
-  for (const PlanError& error : ReadPlan(text).errors) {
+  for (const PlanError& error : ReadPlan(text, TheCropTable()).errors) {
     shown.push_back(std::to_string(error.position.line) + ":" +
                     std::to_string(error.position.column) + ": " + error.message);
   }
@@ -73,6 +76,31 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
       {"a metric length below 1 foot",
        "units = \"metric\"\n[[row]]\ncrop = \"beets\"\nlength = 0.3\n",
        {"4:10: length must be at least 0.3048 metres (1 foot)"}},
+      {"an unknown crop, with the nearest name",
+       "[[row]]\ncrop = \"tomatos\"\nlength = 10\n",
+       {"2:8: unknown crop \"tomatos\"; did you mean TOMATOES?"}},
+      // 3e38 feet is a single-precision number, but 15 lbs. of BEETS for each 10 feet are not.
+      {"a length whose amounts would not be finite",
+       "[[row]]\ncrop = \"beets\"\nlength = 1e39\n[[row]]\ncrop = \"beets\"\nlength = 3e38\n",
+       {"3:10: length is too large: the amounts for it would not be finite",
+        "6:10: length is too large: the amounts for it would not be finite"}},
+      {"fall dates before spring, or a year after",
+       "last_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-04-20\n",
+       {"2:20: the first fall frost, 2027-04-20, is not after the last spring frost, 2027-04-20"}},
+      {"fall dates a year after",
+       "last_spring_frost = 2027-04-20\nfirst_fall_frost = 2028-04-20\n",
+       {"2:20: the first fall frost, 2028-04-20, is a year or more after the last spring frost, "
+        "2027-04-20"}},
+      {"a fall sowing for a crop without one",
+       "last_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-10-15\n[[row]]\n"
+       "crop = \"tomatoes\"\nlength = 10\nfall = true\n[[row]]\ncrop = \"potatoes\"\n"
+       "length = 10\nfall = true\n[[row]]\ncrop = \"lettuce\"\nlength = 10\nfall = true\n",
+       {"6:8: fall = true, but a fall planting is not recommended for TOMATOES",
+        "10:8: fall = true, but a fall planting is not recommended for POTATOES"}},
+      {"user crops named as a built-in crop or as each other",
+       "[[crop]]\nname = \"tomato\"\n[[crop]]\nname = \"Kale\"\n[[crop]]\nname = \"KALES\"\n",
+       {"2:8: the name TOMATO is taken by the built-in crop TOMATOES",
+        "6:8: another [[crop]] is named KALE already"}},
       {"wrong units",
        "units = \"feet\"\n",
        {"1:9: units must be \"imperial\" or \"metric\", not \"feet\""}},
@@ -140,29 +168,35 @@ seed_ounces = 0.01
 spring_start = -2
 seed_to_harvest = 8
 seed_kind = "pieces"
-)");
+)",
+                                       TheCropTable());
   ASSERT_TRUE(reading.errors.empty()) << reading.errors.front().message;
   const Plan& plan = reading.plan;
   EXPECT_EQ(plan.name, "home");
-  EXPECT_EQ(plan.lastSpringFrost, 2027y / April / 20);
-  EXPECT_EQ(plan.firstFallFrost, 2027y / October / 15);
-  EXPECT_EQ(plan.units, Units::Metric);
+  EXPECT_EQ(plan.frosts.lastSpring, sys_days{2027y / April / 20});
+  EXPECT_EQ(plan.frosts.firstFall, sys_days{2027y / October / 15});
+  EXPECT_EQ(plan.units, UnitSystem::Metric);
   ASSERT_EQ(plan.rows.size(), 2u);
-  EXPECT_EQ(plan.rows[0].crop, "tomatoes");
+  EXPECT_EQ(plan.rows[0].crop, std::size_t{kTomatoes - 1});
   EXPECT_EQ(plan.rows[0].length, 6.5);
+  EXPECT_EQ(plan.rows[0].rowFeet, static_cast<float>(6.5 / 0.3048));
   EXPECT_EQ(plan.rows[0].note, "along the south fence");
   EXPECT_FALSE(plan.rows[0].fall);
   EXPECT_EQ(plan.rows[0].position, (SourcePosition{6, 1}));
+  EXPECT_EQ(plan.rows[1].crop, std::size_t{kLettuce - 1});
   EXPECT_EQ(plan.rows[1].length, 3);
   EXPECT_TRUE(plan.rows[1].fall);
 
-  ASSERT_EQ(plan.crops.size(), 1u);
-  const CropRecord& kale = plan.crops[0].record;
+  // The user's crop comes after the 23 of the table.
+  ASSERT_EQ(plan.crops.size(), 24u);
+  EXPECT_EQ(plan.crops[kWinterSquash - 1].record.name, "WINTER SQUASH");
+  const CropRecord& kale = plan.crops[23].record;
   EXPECT_EQ(kale.name, "KALE");
   EXPECT_EQ(kale.seedOunces, 0.01f);
   EXPECT_EQ(kale.springStart, -2);
   EXPECT_EQ(kale.seedToHarvest, "8");
-  EXPECT_EQ(plan.crops[0].seedKind, SeedKind::Pieces);
+  EXPECT_EQ(plan.crops[23].seedKind, SeedKind::Pieces);
+  EXPECT_EQ(plan.crops[23].piecesName, "KALE");
   // Every key left out takes its default.
   EXPECT_EQ(kale.spacing, "0");
   EXPECT_EQ(kale.yieldUnit, "lbs.");
@@ -182,11 +216,11 @@ seed_kind = "pieces"
 }
 
 TEST(PlanReaderTest, AnEmptyPlanIsImperialWithoutDates) {
-  const PlanReading reading = ReadPlan("");
+  const PlanReading reading = ReadPlan("", TheCropTable());
   EXPECT_TRUE(reading.errors.empty());
-  EXPECT_EQ(reading.plan.units, Units::Imperial);
-  EXPECT_FALSE(reading.plan.lastSpringFrost.has_value());
-  EXPECT_FALSE(reading.plan.firstFallFrost.has_value());
+  EXPECT_EQ(reading.plan.units, UnitSystem::Imperial);
+  EXPECT_FALSE(reading.plan.frosts.lastSpring.has_value());
+  EXPECT_FALSE(reading.plan.frosts.firstFall.has_value());
   EXPECT_TRUE(reading.plan.rows.empty());
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "crops/crop_names.h"
+#include "garden/crop_table_for_tests.h"
 #include "garden/plan_reader.h"
 
 namespace plotmere {
@@ -17,29 +19,26 @@ TEST(StartingPlanTest, ComingSeasonTurnsAfterTheLastSpringFrost) {
 }
 
 TEST(StartingPlanTest, IsAPlanWithPlaceholderDates) {
-  const PlanReading reading = ReadPlan(StartingPlan(2027y, "garden"));
+  const PlanReading reading = ReadPlan(StartingPlan(2027y, "garden"), TheCropTable());
   for (const PlanError& error : reading.errors) {
     ADD_FAILURE() << error.position.line << ":" << error.position.column << ": " << error.message;
   }
   EXPECT_EQ(reading.plan.name, "garden");
-  EXPECT_EQ(reading.plan.lastSpringFrost, 2027y / April / 20);
-  EXPECT_EQ(reading.plan.firstFallFrost, 2027y / October / 15);
-  EXPECT_EQ(reading.plan.units, Units::Imperial);
+  EXPECT_EQ(reading.plan.frosts.lastSpring, sys_days{2027y / April / 20});
+  EXPECT_EQ(reading.plan.frosts.firstFall, sys_days{2027y / October / 15});
+  EXPECT_EQ(reading.plan.units, UnitSystem::Imperial);
   ASSERT_EQ(reading.plan.rows.size(), 2u);
-  EXPECT_EQ(reading.plan.rows[0].crop, "tomatoes");
-  EXPECT_EQ(reading.plan.rows[1].crop, "lettuce");
+  EXPECT_EQ(reading.plan.rows[0].crop, std::size_t{kTomatoes - 1});
+  EXPECT_EQ(reading.plan.rows[1].crop, std::size_t{kLettuce - 1});
   EXPECT_TRUE(reading.plan.rows[1].fall);
-  EXPECT_TRUE(reading.plan.crops.empty());
+  EXPECT_EQ(reading.plan.crops.size(), std::size_t{kCropCount});
 }
 
 TEST(StartingPlanTest, NameIsQuotedSafely) {
-  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "a \"b\" c:\\d")).plan.name, "a \"b\" c:\\d");
+  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "a \"b\" c:\\d"), TheCropTable()).plan.name,
+            "a \"b\" c:\\d");
   // A plan holds no control characters, so a name made of a file's name drops them.
-  EXPECT_EQ(ReadPlan(StartingPlan(2027y,
-                                  "bell\x07"
-                                  "s"))
-                .plan.name,
-            "bells");
+  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "bell\x07s"), TheCropTable()).plan.name, "bells");
 }
 
 }  // namespace
