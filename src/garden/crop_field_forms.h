@@ -15,7 +15,8 @@ bool IsSeasonsForm(std::string_view seasons);
 // ("FS", "FSPSin hot summers", "FSbut tolerates some shade").
 bool IsSunForm(std::string_view sun);
 
-// "0", a whole number of weeks ("8") or a range of them ("9-13"), from 1 to kMostWeeks.
+// "0", a whole number of weeks ("8") or a range of them ("9-13"), from 1 to kMostWeeks, as the
+// schedule reads them.
 bool IsSeedToHarvestForm(std::string_view weeks);
 
 }  // namespace plotmere

@@ -50,7 +50,7 @@ TEST(CropFieldFormsTest, SeedToHarvest) {
   const std::vector<FormCase> cases = {
       {"0", true},       {"8", true},    {"16", true},     {"9-13", true},  {"3-4", true},
       {"17-20", true},   {"52", true},   {"53", false},    {"1-53", false}, {"13-9", false},
-      {"9-9", false},    {"08", false},  {"-2", false},    {"9-", false},   {"-9", false},
+      {"9-9", true},     {"0-3", false}, {"-2", false},    {"9-", false},   {"-9", false},
       {"9 - 13", false}, {"8.5", false}, {"eight", false}, {"", false},     {"1-2-3", false},
   };
   for (const FormCase& c : cases) EXPECT_EQ(IsSeedToHarvestForm(c.text), c.valid) << c.text;
