@@ -1,21 +1,41 @@
 # Thin wrapper over CMake: `make run` starts the planner, `make test` runs every test.
+# Each target first installs the Debian packages it needs that the machine lacks (deps/).
 BUILD ?= build
 TEST_BUILD ?= build-test
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run test clean
+.PHONY: all deps run test bench install uninstall clean
 
 all:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@deps/install build
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPLOTMERE_TESTS=OFF >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target plotmere
+
+deps:
+	deps/install build test bench
 
 run: all
 	./$(BUILD)/plotmere
 
 test:
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPLOTMERE_SANITIZE=ON >/dev/null
+	@deps/install build test
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPLOTMERE_SANITIZE=ON -DPLOTMERE_TESTS=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: all
+	@deps/install bench
+	@for script in bench/*.sh; do echo "== $$script"; PLOTMERE=$(BUILD)/plotmere bash $$script || exit 1; done
+
+# DESTDIR, given on the command line or in the environment, reaches cmake --install.
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "plotmere: nothing installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
+	rm -f $(BUILD)/install_manifest.txt
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)
