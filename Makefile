@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 all:
 	@deps/install build
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPLOTMERE_TESTS=OFF >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target plotmere
+	cmake --build $(BUILD) -j $(JOBS) --target plotmere -- --no-print-directory
 
 deps:
 	deps/install build test bench
@@ -21,21 +21,23 @@ run: all
 test:
 	@deps/install build test
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPLOTMERE_SANITIZE=ON -DPLOTMERE_TESTS=ON >/dev/null
-	cmake --build $(TEST_BUILD) -j $(JOBS)
+	cmake --build $(TEST_BUILD) -j $(JOBS) -- --no-print-directory
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: all
 	@deps/install bench
 	@for script in bench/*.sh; do echo "== $$script"; PLOTMERE=$(BUILD)/plotmere bash $$script || exit 1; done
 
-# DESTDIR, given on the command line or in the environment, reaches cmake --install.
+# DESTDIR, given on the command line or in the environment, reaches cmake --install. CMake's
+# manifest leaves DESTDIR out, so the list of what was written is kept with it.
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt > $(BUILD)/installed-files
 
 uninstall:
-	@test -f $(BUILD)/install_manifest.txt || { echo "plotmere: nothing installed from $(BUILD)"; exit 1; }
-	xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
-	rm -f $(BUILD)/install_manifest.txt
+	@test -f $(BUILD)/installed-files || { echo "plotmere: nothing was installed from $(BUILD)" >&2; exit 1; }
+	xargs -d '\n' rm -f -- < $(BUILD)/installed-files
+	rm -f $(BUILD)/installed-files
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)
