@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
-#include "garden/crop_lookup.h"
+#include "garden/same_crop_name.h"
 #include "garden/toml_fields.h"
 #include "garden/user_crop_reader.h"
 #include "planting/arithmetic.h"
+#include "planting/crop_matching.h"
+#include "planting/plain_number.h"
 #include "planting/planting.h"
 
 namespace plotmere {
@@ -34,6 +36,7 @@ struct RowDraft {
   SourcePosition position;
   SourcePosition cropPosition;
   SourcePosition lengthPosition;
+  toml::source_region lengthRegion;
   SourcePosition fallPosition;
 };
 
@@ -43,6 +46,7 @@ RowDraft ReadRow(const TomlFields& fields) {
   row.position = fields.TablePosition();
   row.cropPosition = fields.PositionOf("crop");
   row.lengthPosition = fields.PositionOf("length");
+  row.lengthRegion = fields.RegionOf("length");
   row.fallPosition = fields.PositionOf("fall");
   if (!fields.Has("crop")) fields.Error(row.position, "this [[row]] has no crop");
   if (!fields.Has("length")) fields.Error(row.position, "this [[row]] has no length");
@@ -126,14 +130,15 @@ float RowFeet(double length, UnitSystem units) {
   return units == UnitSystem::Metric ? FeetFromMetres(length) : HeldAsSingle(length);
 }
 
-void AddRow(const RowDraft& draft, Plan& plan, std::vector<PlanError>& errors) {
+void AddRow(const RowDraft& draft, const SourceLines& source, Plan& plan,
+            std::vector<PlanError>& errors) {
   std::optional<std::size_t> crop;
   if (draft.crop) {
-    CropLookup found = LookUpCrop(*draft.crop, plan.crops);
-    if (found.problem.empty()) {
-      crop = found.crop;
+    const CropMatch match = MatchCrop(plan.crops, *draft.crop);
+    if (match.outcome == MatchOutcome::Found) {
+      crop = match.index;
     } else {
-      errors.push_back({draft.cropPosition, std::move(found.problem)});
+      errors.push_back({draft.cropPosition, MatchProblem(plan.crops, *draft.crop, match)});
     }
   }
   if (draft.fall && !plan.frosts.firstFall) {
@@ -145,20 +150,19 @@ void AddRow(const RowDraft& draft, Plan& plan, std::vector<PlanError>& errors) {
                           plan.crops[*crop].record.name});
   }
   if (!draft.length) return;
-  const bool metric = plan.units == UnitSystem::Metric;
   const float rowFeet = RowFeet(*draft.length, plan.units);
-  if (!(rowFeet >= 1)) {
-    errors.push_back({draft.lengthPosition, metric
-                                                ? "length must be at least 0.3048 metres (1 foot)"
-                                                : "length must be at least 1 foot"});
+  // A length below 1 foot is wrong whatever the crop; a crop is needed to tell the rest.
+  const RowLengthCheck check = !(rowFeet >= 1) ? RowLengthCheck::BelowOneFoot
+                               : crop          ? CheckRowLength(plan.crops[*crop], rowFeet)
+                                               : RowLengthCheck::Usable;
+  if (check != RowLengthCheck::Usable) {
+    // The length as it was written: 1e39 rather than its forty digits.
+    std::string typed(source.Text(draft.lengthRegion));
+    if (typed.empty()) typed = PlainNumber(*draft.length);
+    errors.push_back({draft.lengthPosition, RowLengthProblem(check, typed, plan.units)});
     return;
   }
   if (!crop) return;
-  if (CheckRowLength(plan.crops[*crop], rowFeet) != RowLengthCheck::Usable) {
-    errors.push_back(
-        {draft.lengthPosition, "length is too large: the amounts for it would not be finite"});
-    return;
-  }
   plan.rows.push_back({*crop, *draft.length, rowFeet, draft.note, draft.fall, draft.position});
 }
 
@@ -189,7 +193,8 @@ PlanReading ReadPlan(std::string_view text, const CropTable& table) {
   std::vector<RowDraft> rows;
   ForEachTable(document, "row", errors,
                [&](const TomlFields& fields) { rows.push_back(ReadRow(fields)); });
-  for (const RowDraft& row : rows) AddRow(row, plan, errors);
+  const SourceLines source(text);
+  for (const RowDraft& row : rows) AddRow(row, source, plan, errors);
 
   std::stable_sort(errors.begin(), errors.end(),
                    [](const PlanError& a, const PlanError& b) { return a.position < b.position; });

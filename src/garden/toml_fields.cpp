@@ -49,6 +49,25 @@ SourcePosition PositionOf(const toml::source_region& region) {
   return {static_cast<int>(region.begin.line), static_cast<int>(region.begin.column)};
 }
 
+SourceLines::SourceLines(std::string_view text) : text_(text) {
+  lineStarts_.push_back(0);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') lineStarts_.push_back(i + 1);
+  }
+}
+
+std::string_view SourceLines::Text(const toml::source_region& region) const {
+  const auto line = static_cast<std::size_t>(region.begin.line);
+  if (line == 0 || line > lineStarts_.size() || region.end.line != region.begin.line ||
+      region.end.column <= region.begin.column) {
+    return {};
+  }
+  const std::size_t start = lineStarts_[line - 1] + region.begin.column - 1;
+  const std::size_t length = region.end.column - region.begin.column;
+  if (start + length > text_.size()) return {};
+  return text_.substr(start, length);
+}
+
 TomlFields::TomlFields(const toml::table& table, std::string_view where,
                        std::vector<PlanError>& errors)
     : table_(table), where_(where), errors_(errors) {}
@@ -64,6 +83,11 @@ bool TomlFields::Has(std::string_view key) const {
 SourcePosition TomlFields::PositionOf(std::string_view key) const {
   const toml::node* value = Find(key);
   return plotmere::PositionOf(value ? value->source() : table_.source());
+}
+
+toml::source_region TomlFields::RegionOf(std::string_view key) const {
+  const toml::node* value = Find(key);
+  return value ? value->source() : toml::source_region{};
 }
 
 SourcePosition TomlFields::TablePosition() const {

@@ -17,6 +17,18 @@ namespace plotmere {
 
 SourcePosition PositionOf(const toml::source_region& region);
 
+// A document's text by its lines, to quote a value as it was written.
+class SourceLines {
+ public:
+  explicit SourceLines(std::string_view text);
+  // The text of a region on one line; empty for one that spans lines.
+  std::string_view Text(const toml::source_region& region) const;
+
+ private:
+  std::string_view text_;
+  std::vector<std::size_t> lineStarts_;
+};
+
 class TomlFields {
  public:
   // `where` names the table in messages: "[[row]]", "[[crop]]", or empty for the top level.
@@ -26,6 +38,8 @@ class TomlFields {
   // Where the key's value, or else the table, was written.
   SourcePosition PositionOf(std::string_view key) const;
   SourcePosition TablePosition() const;
+  // Where the key's value was written, begin and end; empty when there is no value.
+  toml::source_region RegionOf(std::string_view key) const;
 
   // Each gives the key's value, or nothing when it is absent or wrong, a wrong one reported.
   std::optional<std::string> Text(std::string_view key) const;
