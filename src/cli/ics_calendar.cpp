@@ -4,7 +4,7 @@
 
 #include "cli/ics_text.h"
 
-namespace plotmere {
+namespace plotmere::cli {
 namespace {
 
 std::string DateValue(std::chrono::sys_days day) {
@@ -84,4 +84,4 @@ std::string IcsCalendar(const std::vector<IcsEvent>& events, const IcsOptions& o
   return out;
 }
 
-}  // namespace plotmere
+}  // namespace plotmere::cli

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace plotmere {
+namespace plotmere::cli {
 
 struct IcsEvent {
   std::string uid;
@@ -33,4 +33,4 @@ std::string IcsUid(const std::vector<std::string_view>& parts);
 // day itself, "-PT15H" the day before, "-P1DT15H" two days before.
 std::string ReminderTrigger(int days);
 
-}  // namespace plotmere
+}  // namespace plotmere::cli

@@ -1,6 +1,6 @@
 #include "cli/ics_text.h"
 
-namespace plotmere {
+namespace plotmere::cli {
 namespace {
 
 constexpr std::size_t kLineOctets = 75;
@@ -57,4 +57,4 @@ void AppendIcsLine(std::string& out, std::string_view name, std::string_view val
   out.append(rest).append("\r\n");
 }
 
-}  // namespace plotmere
+}  // namespace plotmere::cli

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace plotmere {
+namespace plotmere::cli {
 
 // A TEXT value with backslash, semicolon and comma escaped and each line break as "\n".
 std::string EscapeIcsText(std::string_view text);
@@ -15,4 +15,4 @@ std::string EscapeIcsText(std::string_view text);
 // ended by CRLF. The value is written as it is: escape TEXT values first.
 void AppendIcsLine(std::string& out, std::string_view name, std::string_view value);
 
-}  // namespace plotmere
+}  // namespace plotmere::cli

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace plotmere {
+namespace plotmere::cli {
 namespace {
 
 // The temporary file being written, for the signal handlers, which can reach only globals.
@@ -245,4 +245,4 @@ void WriteOutput(const std::string& path, std::string_view text,
   file.Commit();
 }
 
-}  // namespace plotmere
+}  // namespace plotmere::cli

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace plotmere {
+namespace plotmere::cli {
 
 // What the output file could not do; what() is a plain sentence naming the file.
 class OutputError : public std::runtime_error {
@@ -57,4 +57,4 @@ class OutputFile {
 void WriteOutput(const std::string& path, std::string_view text,
                  std::optional<FileIdentity> protect);
 
-}  // namespace plotmere
+}  // namespace plotmere::cli

@@ -168,7 +168,7 @@ void AddRow(const RowDraft& draft, const SourceLines& source, Plan& plan,
 
 }  // namespace
 
-PlanReading ReadPlan(std::string_view text, const CropTable& table) {
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns) {
   PlanReading reading;
   toml::table document;
   try {
@@ -187,7 +187,7 @@ PlanReading ReadPlan(std::string_view text, const CropTable& table) {
   ForEachTable(document, "crop", errors, [&](const TomlFields& fields) {
     if (auto crop = ReadUserCrop(fields)) userCrops.push_back(std::move(*crop));
   });
-  plan.crops = BuiltInCrops(table);
+  plan.crops.assign(builtIns.begin(), builtIns.end());
   AddUserCrops(userCrops, plan, errors);
 
   std::vector<RowDraft> rows;

@@ -1,11 +1,12 @@
 #pragma once
 // Reading a plan file's text into a plan, or into every error found in it.
 
+#include <span>
 #include <string_view>
 #include <vector>
 
-#include "crops/crop_table.h"
 #include "garden/plan.h"
+#include "planting/planting_crop.h"
 
 namespace plotmere {
 
@@ -14,6 +15,7 @@ struct PlanReading {
   std::vector<PlanError> errors;  // in the order of the file; a TOML syntax error comes alone
 };
 
-PlanReading ReadPlan(std::string_view text, const CropTable& table);
+// builtIns are the table's crops in list order, which the user's own follow.
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns);
 
 }  // namespace plotmere

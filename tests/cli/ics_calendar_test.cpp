@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace plotmere {
+namespace plotmere::cli {
 namespace {
 
 using namespace std::chrono;
@@ -101,4 +101,4 @@ TEST(IcsCalendarTest, UidPartsKeepApart) {
 }
 
 }  // namespace
-}  // namespace plotmere
+}  // namespace plotmere::cli

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace plotmere {
+namespace plotmere::cli {
 namespace {
 
 TEST(IcsTextTest, EscapesTextValues) {
@@ -98,4 +98,4 @@ TEST(IcsTextTest, NeverFoldsInsideAUtf8Character) {
 }
 
 }  // namespace
-}  // namespace plotmere
+}  // namespace plotmere::cli

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace plotmere {
+namespace plotmere::cli {
 namespace {
 
 namespace fs = std::filesystem;
@@ -272,4 +272,4 @@ TEST_F(OutputFileTest, FolderOrMissingFolderIsAnError) {
 }
 
 }  // namespace
-}  // namespace plotmere
+}  // namespace plotmere::cli

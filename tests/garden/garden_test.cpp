@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "garden/crop_table_for_tests.h"
+#include "garden/built_in_crops_for_tests.h"
 #include "garden/plan_reader.h"
 #include "garden/season_calendar.h"
 #include "garden/shopping_list.h"
@@ -19,7 +19,7 @@ using namespace std::chrono;
 constexpr const char* kFrosts = "last_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-10-15\n";
 
 Garden GardenOf(const std::string& text) {
-  const PlanReading reading = ReadPlan(text, TheCropTable());
+  const PlanReading reading = ReadPlan(text, TheBuiltInCrops());
   for (const PlanError& error : reading.errors) {
     ADD_FAILURE() << error.position.line << ":" << error.position.column << ": " << error.message;
   }

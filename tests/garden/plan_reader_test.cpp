@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "crops/crop_names.h"
-#include "garden/crop_table_for_tests.h"
+#include "garden/built_in_crops_for_tests.h"
 
 namespace plotmere {
 namespace {
@@ -15,7 +15,7 @@ using namespace std::chrono;
 
 std::vector<std::string> ErrorsOf(const std::string& text) {
   std::vector<std::string> shown;
-  for (const PlanError& error : ReadPlan(text, TheCropTable()).errors) {
+  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops()).errors) {
     shown.push_back(std::to_string(error.position.line) + ":" +
                     std::to_string(error.position.column) + ": " + error.message);
   }
@@ -172,7 +172,7 @@ spring_start = -2
 seed_to_harvest = 8
 seed_kind = "pieces"
 )",
-                                       TheCropTable());
+                                       TheBuiltInCrops());
   ASSERT_TRUE(reading.errors.empty()) << reading.errors.front().message;
   const Plan& plan = reading.plan;
   EXPECT_EQ(plan.name, "home");
@@ -219,7 +219,7 @@ seed_kind = "pieces"
 }
 
 TEST(PlanReaderTest, AnEmptyPlanIsImperialWithoutDates) {
-  const PlanReading reading = ReadPlan("", TheCropTable());
+  const PlanReading reading = ReadPlan("", TheBuiltInCrops());
   EXPECT_TRUE(reading.errors.empty());
   EXPECT_EQ(reading.plan.units, UnitSystem::Imperial);
   EXPECT_FALSE(reading.plan.frosts.lastSpring.has_value());

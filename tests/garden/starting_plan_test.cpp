@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "crops/crop_names.h"
-#include "garden/crop_table_for_tests.h"
+#include "garden/built_in_crops_for_tests.h"
 #include "garden/plan_reader.h"
 
 namespace plotmere {
@@ -19,7 +19,7 @@ TEST(StartingPlanTest, ComingSeasonTurnsAfterTheLastSpringFrost) {
 }
 
 TEST(StartingPlanTest, IsAPlanWithPlaceholderDates) {
-  const PlanReading reading = ReadPlan(StartingPlan(2027y, "garden"), TheCropTable());
+  const PlanReading reading = ReadPlan(StartingPlan(2027y, "garden"), TheBuiltInCrops());
   for (const PlanError& error : reading.errors) {
     ADD_FAILURE() << error.position.line << ":" << error.position.column << ": " << error.message;
   }
@@ -35,10 +35,10 @@ TEST(StartingPlanTest, IsAPlanWithPlaceholderDates) {
 }
 
 TEST(StartingPlanTest, NameIsQuotedSafely) {
-  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "a \"b\" c:\\d"), TheCropTable()).plan.name,
+  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "a \"b\" c:\\d"), TheBuiltInCrops()).plan.name,
             "a \"b\" c:\\d");
   // A plan holds no control characters, so a name made of a file's name drops them.
-  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "bell\x07s"), TheCropTable()).plan.name, "bells");
+  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "bell\x07s"), TheBuiltInCrops()).plan.name, "bells");
 }
 
 }  // namespace
