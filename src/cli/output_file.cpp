@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "cli/command_errors.h"
+
 namespace plotmere::cli {
 namespace {
 
@@ -96,7 +98,7 @@ std::string FollowLinks(const std::string& shown) {
     const std::filesystem::path next(std::string(target.data(), static_cast<std::size_t>(length)));
     path = next.is_absolute() ? next : path.parent_path() / next;
   }
-  throw OutputError("cannot write " + shown + ": " + ErrorText(ELOOP));
+  throw Failure("cannot write " + shown + ": " + ErrorText(ELOOP));
 }
 
 // The descriptor that /dev/stdout, /dev/fd/N and the like stand for, or -1. Writing to the
@@ -137,7 +139,7 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
   if (const int named = DescriptorNamedBy(targetPath_); named >= 0) {
     struct stat info;
     if (fstat(named, &info) != 0) Fail("cannot write", errno);
-    if (protect == FileIdentity{info.st_dev, info.st_ino}) throw OutputError(refusal);
+    if (protect == FileIdentity{info.st_dev, info.st_ino}) throw Failure(refusal);
     fd_ = fcntl(named, F_DUPFD_CLOEXEC, 0);
     if (fd_ < 0) Fail("cannot write", errno);
     return;
@@ -145,7 +147,7 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
 
   struct stat info;
   const bool exists = stat(targetPath_.c_str(), &info) == 0;
-  if (exists && protect == FileIdentity{info.st_dev, info.st_ino}) throw OutputError(refusal);
+  if (exists && protect == FileIdentity{info.st_dev, info.st_ino}) throw Failure(refusal);
 
   if ((exists && !S_ISREG(info.st_mode)) || UnderDevOrProc(targetPath_)) {
     fd_ = open(targetPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
@@ -224,7 +226,7 @@ void OutputFile::Commit() {
 
 void OutputFile::Fail(const std::string& what, int error) {
   Discard();
-  throw OutputError(what + " " + shownPath_ + ": " + ErrorText(error));
+  throw Failure(what + " " + shownPath_ + ": " + ErrorText(error));
 }
 
 void OutputFile::Discard() {
@@ -240,7 +242,7 @@ void OutputFile::Discard() {
 
 void WriteOutput(const std::string& path, std::string_view text,
                  std::optional<FileIdentity> protect) {
-  OutputFile file(path.empty() ? "/dev/stdout" : path, protect);
+  OutputFile file(path, protect);
   file.Write(text);
   file.Commit();
 }

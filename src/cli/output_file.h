@@ -7,17 +7,10 @@
 #include <sys/types.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace plotmere::cli {
-
-// What the output file could not do; what() is a plain sentence naming the file.
-class OutputError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // A file as the system knows it, whatever path names it.
 struct FileIdentity {
@@ -32,7 +25,7 @@ std::optional<FileIdentity> IdentityOf(const std::string& path);
 class OutputFile {
  public:
   // Opens path for writing. `protect` (the plan being read) is refused as a target, however the
-  // path reaches it. Throws OutputError.
+  // path reaches it. Throws Failure, saying what went wrong with which file.
   OutputFile(const std::string& path, std::optional<FileIdentity> protect);
   // Without Commit, a temporary file is removed and the target stays as it was.
   ~OutputFile();
@@ -53,7 +46,7 @@ class OutputFile {
   int fd_ = -1;
 };
 
-// Writes text to path whole or not at all, or to standard output when path is empty.
+// Writes text to path whole or not at all.
 void WriteOutput(const std::string& path, std::string_view text,
                  std::optional<FileIdentity> protect);
 

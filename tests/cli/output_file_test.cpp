@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_errors.h"
+
 namespace plotmere::cli {
 namespace {
 
@@ -101,7 +103,7 @@ TEST_F(OutputFileTest, WriteFailingHalfWayLeavesTheOldFileAndNoTemporaryFile) {
     setrlimit(RLIMIT_FSIZE, &limit);
     try {
       WriteOutput(target, std::string(100000, 'x'), std::nullopt);
-    } catch (const OutputError& error) {
+    } catch (const Failure& error) {
       const std::string message = error.what();
       _exit(message == "cannot write " + target + ": File too large" ? 3 : 4);
     }
@@ -179,7 +181,7 @@ TEST_F(OutputFileTest, PlanFileItselfIsRefusedByAnyName) {
     try {
       WriteOutput(PathOf(name), "overwritten", plan);
       ADD_FAILURE() << name << " was written";
-    } catch (const OutputError& error) {
+    } catch (const Failure& error) {
       EXPECT_EQ(std::string(error.what()),
                 "not writing " + PathOf(name) + ": it is the plan file itself");
     }
@@ -197,7 +199,7 @@ TEST_F(OutputFileTest, PlanFileAsStandardOutputIsRefusedBeforeAnythingIsWritten)
     dup2(fd, 1);
     try {
       WriteOutput("/dev/stdout", "overwritten", plan);
-    } catch (const OutputError&) {
+    } catch (const Failure&) {
       _exit(3);
     }
     _exit(4);
@@ -265,8 +267,8 @@ TEST_F(OutputFileTest, FifoIsWrittenDirectlyAndStaysAFifo) {
 
 TEST_F(OutputFileTest, FolderOrMissingFolderIsAnError) {
   fs::create_directory(PathOf("sub"));
-  EXPECT_THROW(WriteOutput(PathOf("sub"), "x", std::nullopt), OutputError);
-  EXPECT_THROW(WriteOutput(PathOf("missing/garden.ics"), "x", std::nullopt), OutputError);
+  EXPECT_THROW(WriteOutput(PathOf("sub"), "x", std::nullopt), Failure);
+  EXPECT_THROW(WriteOutput(PathOf("missing/garden.ics"), "x", std::nullopt), Failure);
   EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
   EXPECT_TRUE(fs::is_empty(PathOf("sub")));
 }
