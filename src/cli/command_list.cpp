@@ -8,12 +8,12 @@ namespace plotmere::cli {
 std::unique_ptr<Subcommand> AddCropsCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddReportCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddPlanCommand(CLI::App& parent);
+std::unique_ptr<Subcommand> AddAgendaCommand(CLI::App& parent);
+std::unique_ptr<Subcommand> AddInitCommand(CLI::App& parent);
 
 std::span<const SubcommandMaker> Subcommands() {
   static constexpr std::array kMakers = {
-      &AddCropsCommand,
-      &AddReportCommand,
-      &AddPlanCommand,
+      &AddCropsCommand, &AddReportCommand, &AddPlanCommand, &AddAgendaCommand, &AddInitCommand,
   };
   return kMakers;
 }
