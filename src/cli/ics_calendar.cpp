@@ -59,23 +59,24 @@ std::string IcsCalendar(const std::vector<IcsEvent>& events, const IcsOptions& o
   AppendIcsLine(out, "PRODID", "-//Plotmere//Plotmere " + options.version + "//EN");
   AppendIcsLine(out, "CALSCALE", "GREGORIAN");
   const std::string stamp = UtcDateTimeValue(options.stamp);
+  const std::string trigger = options.remindDays ? ReminderTrigger(*options.remindDays) : "";
   for (const IcsEvent& event : events) {
     AppendIcsLine(out, "BEGIN", "VEVENT");
-    AppendIcsLine(out, "UID", EscapeIcsText(event.uid));
+    AppendIcsLine(out, "UID", event.uid);
     AppendIcsLine(out, "DTSTAMP", stamp);
     AppendIcsLine(out, "DTSTART;VALUE=DATE", DateValue(event.date));
     AppendIcsLine(out, "DTEND;VALUE=DATE", DateValue(event.date + std::chrono::days{1}));
-    AppendIcsLine(out, "SUMMARY", EscapeIcsText(event.summary));
+    AppendIcsTextLine(out, "SUMMARY", event.summary);
     if (!event.description.empty()) {
-      AppendIcsLine(out, "DESCRIPTION", EscapeIcsText(event.description));
+      AppendIcsTextLine(out, "DESCRIPTION", event.description);
     }
     // A day's garden task does not make the gardener busy all day.
     AppendIcsLine(out, "TRANSP", "TRANSPARENT");
     if (options.remindDays) {
       AppendIcsLine(out, "BEGIN", "VALARM");
       AppendIcsLine(out, "ACTION", "DISPLAY");
-      AppendIcsLine(out, "DESCRIPTION", EscapeIcsText(event.summary));
-      AppendIcsLine(out, "TRIGGER", ReminderTrigger(*options.remindDays));
+      AppendIcsTextLine(out, "DESCRIPTION", event.summary);
+      AppendIcsLine(out, "TRIGGER", trigger);
       AppendIcsLine(out, "END", "VALARM");
     }
     AppendIcsLine(out, "END", "VEVENT");

@@ -1,5 +1,6 @@
 #include "cli/plan_ics.h"
 
+#include <optional>
 #include <sstream>
 
 #include "cli/plan_text.h"
@@ -31,30 +32,44 @@ std::string DateLineOf(const std::vector<std::string>& lines, TaskKind kind) {
   return {};
 }
 
-// The advice that goes with a task: its dated line, and what to buy or how far apart to plant.
-std::string Description(const Garden& garden, const GardenRow& row, const Task& task,
-                        const std::vector<std::string>& dateLines) {
+// What a row's events say, worded once for all its tasks.
+struct RowWords {
+  std::vector<std::string> dateLines;  // one for each task, as the report words them
+  std::string seed;                    // what to buy
+  std::string yield;                   // how much, and how far apart to plant
+};
+
+RowWords WordsOf(const Garden& garden, const GardenRow& row) {
   const PlantingCrop& crop = garden.CropOf(row);
-  std::vector<std::string> parts;
-  if (!row.note.empty()) parts.push_back(row.note);
-  if (std::string line = DateLineOf(dateLines, task.kind); !line.empty()) parts.push_back(line);
+  return {
+      DateLines(garden, row),
+      WithoutLineEnd(PlainText(SeedSentence(crop, row.planting.amounts.seedOunces, garden.units))),
+      WithoutLineEnd(PlainText(YieldSentence(crop, row.planting.amounts.yield, garden.units)))};
+}
+
+// The advice that goes with a task: the row's note, the task's dated line, and what to buy or
+// how far apart to plant.
+std::string Description(const GardenRow& row, const Task& task, const RowWords& words) {
+  std::string description = row.note;
+  const auto add = [&description](const std::string& part) {
+    if (part.empty()) return;
+    if (!description.empty()) description += '\n';
+    description += part;
+  };
+  add(DateLineOf(words.dateLines, task.kind));
   switch (task.kind) {
     case TaskKind::SowIndoors:
     case TaskKind::SowOutdoors:
     case TaskKind::SowForFall:
-      parts.push_back(WithoutLineEnd(
-          PlainText(SeedSentence(crop, row.planting.amounts.seedOunces, garden.units))));
+      add(words.seed);
       break;
     case TaskKind::Transplant:
     case TaskKind::FirstHarvest:
-      parts.push_back(
-          WithoutLineEnd(PlainText(YieldSentence(crop, row.planting.amounts.yield, garden.units))));
+      add(words.yield);
       break;
     case TaskKind::HarvestEnds:
       break;
   }
-  std::string description;
-  for (const std::string& part : parts) description += (description.empty() ? "" : "\n") + part;
   return description;
 }
 
@@ -64,18 +79,17 @@ std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar&
   const std::optional<std::chrono::year> season = SeasonYear(garden.frosts);
   const std::string year = season ? std::to_string(static_cast<int>(*season)) : "";
 
-  // Each row's date lines are worded once, however many tasks it has.
-  std::vector<std::vector<std::string>> dateLines(garden.rows.size());
+  std::vector<std::optional<RowWords>> words(garden.rows.size());
   std::vector<IcsEvent> events;
   events.reserve(calendar.entries.size());
   for (const CalendarEntry& entry : calendar.entries) {
     const GardenRow& row = garden.rows[entry.row];
-    if (dateLines[entry.row].empty()) dateLines[entry.row] = DateLines(garden, row);
+    if (!words[entry.row]) words[entry.row] = WordsOf(garden, row);
     const std::string numberOfCrop = std::to_string(row.numberOfCrop);
     events.push_back({IcsUid({garden.name, year, garden.CropOf(row).record.name, numberOfCrop,
                               TaskMachineName(entry.task.kind)}),
                       entry.task.date, TaskSummary(entry.task, row),
-                      Description(garden, row, entry.task, dateLines[entry.row])});
+                      Description(row, entry.task, *words[entry.row])});
   }
   return events;
 }
