@@ -53,6 +53,23 @@ class FoldedLine {
   std::size_t used_ = 0;
 };
 
+// Where TEXT needs its first escape; find_first_of would search the set once for every byte.
+std::size_t FirstSpecial(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    switch (text[i]) {
+      case '\\':
+      case ';':
+      case ',':
+      case '\r':
+      case '\n':
+        return i;
+      default:
+        break;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 void AppendIcsLine(std::string& out, std::string_view name, std::string_view value) {
@@ -67,7 +84,7 @@ void AppendIcsTextLine(std::string& out, std::string_view name, std::string_view
   line.Text(name);
   line.Unit(":");
   while (!text.empty()) {
-    const std::size_t special = text.find_first_of("\\;,\r\n");
+    const std::size_t special = FirstSpecial(text);
     line.Text(text.substr(0, special));
     if (special == std::string_view::npos) break;
     const char c = text[special];
