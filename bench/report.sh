@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # How much a planting report costs over starting a process: `plotmere report` as a whole process
-# against /bin/true, in the same hyperfine run. The goal is within 2 ms at the median.
+# against /bin/true, in the same hyperfine run. The goal is within 2 ms at the median; the
+# verdict is printed, not turned into a status, since a loaded machine moves both figures.
 set -euo pipefail
 
 plotmere=${PLOTMERE:-build/plotmere}
@@ -20,7 +21,7 @@ import json, sys
 runs = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 report, true = runs["plotmere report"]["median"], runs["/bin/true"]["median"]
 over = (report - true) * 1000
+verdict = "goal met" if over <= 2 else "goal missed (a busy machine can do that; try again)"
 print(f"median: plotmere report {report * 1000:.3f} ms, /bin/true {true * 1000:.3f} ms, "
-      f"{over:.3f} ms more (goal: within 2 ms)")
-sys.exit(0 if over <= 2 else 1)
+      f"{over:.3f} ms more; within 2 ms is the goal: {verdict}")
 PYTHON
