@@ -3,11 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 #include "flow/program.h"
-#include "terminal/terminal_capabilities.h"
+#include "terminal/terminal_check.h"
 #include "terminal/terminal_machine.h"
 
 int main() {
@@ -15,11 +14,11 @@ int main() {
     std::fputs("plotmere: needs an interactive terminal of at least 80x25 characters\n", stderr);
     return 1;
   }
-  const plotmere::TerminalCapabilities capabilities = plotmere::CapabilitiesFrom(
-      std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("NO_COLOR"));
+  const auto capabilities = plotmere::CapabilitiesOfThisTerminal();  // says why it refuses
+  if (!capabilities) return 1;
   try {
     // The machine hands the terminal back when it goes out of scope, before any message.
-    plotmere::TerminalMachine machine(STDIN_FILENO, STDOUT_FILENO, capabilities);
+    plotmere::TerminalMachine machine(STDIN_FILENO, STDOUT_FILENO, *capabilities);
     plotmere::Program program(machine);
     program.Run();
   } catch (const plotmere::Interrupted&) {

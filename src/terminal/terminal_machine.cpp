@@ -15,9 +15,9 @@ const Key kCtrlZ = "\x1a";
 }  // namespace
 
 TerminalMachine::TerminalMachine(int in, int out, const TerminalCapabilities& capabilities)
-    : tty_(in, out),
+    : tty_(in, out, capabilities.glyphs.Exit()),
       capabilities_(capabilities),
-      renderer_(capabilities.erases),
+      renderer_(capabilities.erases, capabilities.glyphs),
       timerStart_(Clock::now()) {
   Relayout();
 }

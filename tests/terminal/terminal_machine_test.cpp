@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 using test::EmulatedTerminal;
 using test::PseudoTerminal;
 
-constexpr TerminalCapabilities kColourTerminal{Look::SixteenColours, true};
+const TerminalCapabilities kColourTerminal{Look::SixteenColours, true, {}};
 constexpr auto kFrame = std::chrono::nanoseconds(1'000'000'000 / 70);
 constexpr double kTickSeconds = 1 / kTicksPerSecond;
 
