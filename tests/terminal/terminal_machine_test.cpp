@@ -365,6 +365,7 @@ TEST_F(TerminalMachineTest, EndsWhenTheTerminalGoesAway) {
 TEST(TerminalMachine, KeepsIgnoredWhatWasIgnoredAtStart) {
   constexpr int kIgnored[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP};
   PseudoTerminal terminal(25, 80);
+  terminal.Settle();  // the reader thread idle, so that the child inherits no lock it holds
   ChildProcess child([&] {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
@@ -392,6 +393,7 @@ TEST(TerminalMachine, KeepsIgnoredWhatWasIgnoredAtStart) {
 // resumed, the program takes raw mode again, so a key comes without Enter and is not echoed.
 TEST(TerminalMachine, TakesRawModeAgainWhenResumedFromOutside) {
   PseudoTerminal terminal(25, 80);
+  terminal.Settle();  // the reader thread idle, so that the child inherits no lock it holds
   ChildProcess child([&] {
     TerminalMachine machine(terminal.Device(), terminal.Device(), kColourTerminal);
     machine.WaitForKey();
