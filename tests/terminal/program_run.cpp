@@ -22,9 +22,11 @@ std::string ProgramCommand(const char* locale) {
   // The terminal's TERM, but nothing of whoever runs the tests: no colour preference, no locale.
   std::string command = "env -u NO_COLOR -u COLORTERM";
   for (const std::string& setting : ProgramEnvironment(nullptr, locale)) {
-    command += " " + ShellQuoted(setting);
+    command += ' ';
+    command += ShellQuoted(setting);
   }
-  return command + " " + ShellQuoted(PLOTMERE_BINARY);
+  command += ' ';
+  return command + ShellQuoted(PLOTMERE_BINARY);
 }
 
 std::unique_ptr<ChildProcess> StartProgram(int in, int out, int err,

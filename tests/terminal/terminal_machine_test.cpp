@@ -305,6 +305,7 @@ TEST_F(TerminalMachineTest, CtrlCStillEndsWhileTheScreenCannotBeSeen) {
 TEST_F(TerminalMachineTest, TurnsAutoWrapOff) {
   terminal.Type("k");
   machine->WaitForKey();
+  terminal.Settle();
   const auto shown = Shown(25, 80);
   shown->Feed("\x1b[1;80HAB");  // two characters from the last column of the first row
   EXPECT_EQ(shown->At(0, 79).character, U'B');
