@@ -224,15 +224,38 @@ TEST_F(ShellTest, CtrlZSuspendsAndTheResumeRedrawsEverything) {
   ExpectTerminalAsBefore(*session);
 }
 
-TEST_F(ShellTest, CtrlCEndsEvenWhileTheTerminalIsTooSmall) {
-  auto session = StartShell("small-ctrl-c");
-  RunProgram(*session);
-  ASSERT_TRUE(session->AwaitText("PLOTMERE"));
-  session->Tmux("resize-window -t plotmere -x 70 -y 20");
-  ASSERT_TRUE(session->AwaitText("Please make this terminal at least 80x25."));
-  session->SendKeys("C-c");
-  ASSERT_TRUE(session->AwaitText("status=130", 10s));
-  ExpectTerminalAsBefore(*session);
+// Behind the notice the program does not run, but the keys and signals that end or stop it
+// still act at once.
+TEST_F(ShellTest, CtrlCCtrlZAndSignalsStillActWhileTheTerminalIsTooSmall) {
+  struct Case {
+    const char* key;  // or, when null, the signal
+    int signal;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"C-c", 0, "status=130"},
+      {"C-z", 0, "status=148"},
+      {nullptr, SIGTERM, "status=143"},
+      {nullptr, SIGHUP, "status=129"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    auto session = StartShell(std::string("small-") + (c.key ? c.key : std::to_string(c.signal)));
+    RunProgram(*session);
+    ASSERT_TRUE(session->AwaitText("PLOTMERE"));
+    session->Tmux("resize-window -t plotmere -x 70 -y 20");
+    ASSERT_TRUE(session->AwaitText("Please make this terminal at least 80x25."));
+    if (c.key) {
+      session->SendKeys(c.key);
+    } else {
+      const pid_t program = ProgramPid(*session);
+      ASSERT_GT(program, 0);
+      ASSERT_EQ(kill(program, c.signal), 0);
+    }
+    ASSERT_TRUE(session->AwaitText(c.status, 10s));
+    ExpectTerminalAsBefore(*session);
+    std::filesystem::remove(directory / "after");
+  }
 }
 
 // Too small for the screen, the program does not run: the title's pause waits behind the
