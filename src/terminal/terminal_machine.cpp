@@ -101,6 +101,7 @@ void TerminalMachine::Await(std::optional<Clock::time_point> until) {
 
 void TerminalMachine::HoldWhileHidden() {
   if (layout_.Fits()) return;
+  Flush();  // the notice, if it is not up yet (started on a small terminal)
   const Clock::time_point since = Clock::now();
   while (!layout_.Fits()) AwaitEvents(std::nullopt);
   hiddenTime_ += Clock::now() - since;

@@ -234,6 +234,25 @@ TEST_F(TerminalMachineTest, ShowsANoticeWhileTheTerminalIsTooSmall) {
   Enlarge();
 }
 
+class SmallTerminalTest : public TerminalMachineTest {
+ protected:
+  SmallTerminalTest() : TerminalMachineTest(20, 70) {}
+};
+
+TEST_F(SmallTerminalTest, StartedTooSmallShowsTheNoticeAndWaits) {
+  Put(1, 1, 'T', 0x1F);
+  Call drawing([&] { machine->CellTransfer(); });
+  ASSERT_TRUE(terminal.AwaitOutput("80x25"));
+  EXPECT_EQ(Shown(20, 70)->RowText(0).substr(0, 41), kTooSmallNotice);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_FALSE(drawing.Returned());
+  const std::size_t before = terminal.Settle();
+  Enlarge();
+  drawing.Join();
+  machine->WaitTicks(0);  // shows the screen
+  ASSERT_TRUE(terminal.AwaitOutput("T", before));
+}
+
 // While the notice is up the program does not run: a pause resumes with the time it had
 // left, paced drawing waits, and no key is handed to the program.
 TEST_F(TerminalMachineTest, APauseStandsStillWhileTheScreenCannotBeSeen) {
