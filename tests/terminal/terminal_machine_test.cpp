@@ -439,6 +439,30 @@ TEST(TerminalMachine, TakesRawModeAgainWhenResumedFromOutside) {
   EXPECT_EQ(terminal.Output().find('k', typed), std::string::npos) << "the key was echoed";
 }
 
+// Suspended with Ctrl-Z the screen cannot be seen either: a pause resumes with its time left.
+TEST(TerminalMachine, APauseStandsStillWhileSuspended) {
+  PseudoTerminal terminal(25, 80);
+  terminal.Settle();  // the reader thread idle, so that the child inherits no lock it holds
+  ChildProcess child([&] {
+    TerminalMachine machine(terminal.Device(), terminal.Device(), kColourTerminal);
+    machine.WaitTicks(55);
+    return 0;
+  });
+  ASSERT_TRUE(terminal.AwaitOutput("\x1b[?25l"));  // the screen shown as the pause begins
+  const auto start = Clock::now();
+  std::this_thread::sleep_for(500ms);
+  terminal.Type("\x1a");
+  const auto stopped = child.Await(kLongestWait, true);
+  const auto shownBefore = Clock::now() - start;
+  ASSERT_TRUE(stopped && WIFSTOPPED(*stopped));
+  std::this_thread::sleep_for(3500ms);  // past the whole pause
+  const auto resumed = Clock::now();
+  ASSERT_EQ(kill(child.Pid(), SIGCONT), 0);
+  EXPECT_EQ(child.ExitStatus(kLongestWait), 0);
+  const std::chrono::duration<double> left(54 * kPcTickSeconds);
+  EXPECT_GE(Clock::now() - resumed, left - shownBefore - 300ms);
+}
+
 // Typed at once after starting, before the program took the terminal: the line discipline has
 // them, Enter as an LF. They stay in the buffer and count as typed.
 TEST(TerminalMachine, KeysTypedBeforeItTookTheTerminalCount) {
