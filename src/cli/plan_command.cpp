@@ -90,6 +90,10 @@ class PlanCommand : public Subcommand {
         if (!garden.frosts.lastSpring && !garden.frosts.firstFall) {
           throw Failure(file_ + ": " + kNoFrostDates);
         }
+        // An iCalendar file holds at least one event; an empty one is not a calendar.
+        if (calendar.entries.empty()) {
+          throw Failure(file_ + ": no row has a dated task, so there is no calendar to write");
+        }
         text = IcsCalendar(CalendarEvents(garden, calendar),
                            {PLOTMERE_VERSION, StampTime(), remindDays_});
         break;

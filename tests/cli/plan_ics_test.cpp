@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -207,6 +208,15 @@ TEST_F(PlanIcs, NeedsFrostDatesAndAGoodSourceDateEpoch) {
   EXPECT_EQ(undated.err, "plotmere: " + PathOf("garden.toml") +
                              ": the plan has no frost dates, so its tasks have no dates; set "
                              "last_spring_frost and first_fall_frost at the top of the plan\n");
+
+  // POTATOES have no schedule, so not one task to put in a calendar.
+  const CommandRun empty = RunPlotmere(
+      {"plan", Write("potatoes.toml", "last_spring_frost = 2027-04-20\n" + Row("potatoes", "10")),
+       "--format", "ics", "-o", PathOf("potatoes.ics")});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err, "plotmere: " + PathOf("potatoes.toml") +
+                           ": no row has a dated task, so there is no calendar to write\n");
+  EXPECT_FALSE(std::filesystem::exists(PathOf("potatoes.ics")));
 
   const SourceDateEpoch epoch("yesterday");
   const CommandRun run =
