@@ -126,12 +126,6 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0) return std::nullopt;
-  return FileIdentity{info.st_dev, info.st_ino};
-}
-
 OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> protect)
     : shownPath_(path), targetPath_(FollowLinks(path)) {
   const std::string refusal = "not writing " + shownPath_ + ": it is the plan file itself";

@@ -19,9 +19,6 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
-// The identity of the file at path (links followed), or nothing when there is none.
-std::optional<FileIdentity> IdentityOf(const std::string& path);
-
 class OutputFile {
  public:
   // Opens path for writing. `protect` (the plan being read) is refused as a target, however the

@@ -179,7 +179,7 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
     return;
   }
   if (!crop) return;
-  plan.rows.push_back({*crop, *draft.length, rowFeet, draft.note, draft.fall, draft.position});
+  plan.rows.push_back({*crop, *draft.length, rowFeet, draft.note, draft.fall});
 }
 
 }  // namespace

@@ -62,6 +62,13 @@ class OutputFileTest : public ::testing::Test {
   fs::path folder_;
 };
 
+// The identity of the file at path, links followed.
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileIdentity{info.st_dev, info.st_ino};
+}
+
 // Runs body in a child process and returns its wait status.
 template <typename Body>
 int InChild(Body body) {

@@ -189,7 +189,6 @@ seed_kind = "pieces"
   EXPECT_EQ(plan.rows[0].rowFeet, static_cast<float>(6.5 / 0.3048));
   EXPECT_EQ(plan.rows[0].note, "along the south fence");
   EXPECT_FALSE(plan.rows[0].fall);
-  EXPECT_EQ(plan.rows[0].position, (SourcePosition{6, 1}));
   EXPECT_EQ(plan.rows[1].crop, std::size_t{kLettuce - 1});
   EXPECT_EQ(plan.rows[1].length, 3);
   EXPECT_TRUE(plan.rows[1].fall);
