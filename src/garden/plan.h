@@ -26,8 +26,7 @@ struct PlanRow {
   double length = 0;     // as written: feet, or metres in a metric plan
   float rowFeet = 0;     // the length in feet, as the computation takes it
   std::string note;
-  bool fall = false;        // a second sowing of the row for the fall
-  SourcePosition position;  // its [[row]]
+  bool fall = false;  // a second sowing of the row for the fall
 };
 
 struct Plan {
