@@ -115,12 +115,10 @@ void AddUserCrops(const std::vector<UserCrop>& userCrops, Plan& plan,
     });
     if (same != plan.crops.end()) {
       const bool builtIn = static_cast<std::size_t>(same - plan.crops.begin()) < builtIns;
+      const std::string& other = same->record.name;
       errors.push_back({user.namePosition,
-                        builtIn ? "the name " + name +
-                                      " is taken by the "
-                                      "built-in crop " +
-                                      same->record.name
-                                : "another [[crop]] is named " + same->record.name + " already"});
+                        builtIn ? "the name " + name + " is taken by the built-in crop " + other
+                                : "another [[crop]] is named " + other + " already"});
       continue;
     }
     plan.crops.push_back(user.crop);
@@ -160,10 +158,9 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
   if (draft.fall && !plan.frosts.firstFall) {
     errors.push_back({draft.fallPosition, "fall = true needs first_fall_frost in the plan"});
   } else if (draft.fall && crop && !ScheduleOf(plan.crops[*crop].record).HasFallSowing()) {
-    errors.push_back({draft.fallPosition,
-                      "fall = true, but a fall planting is not "
-                      "recommended for " +
-                          plan.crops[*crop].record.name});
+    const std::string& name = plan.crops[*crop].record.name;
+    errors.push_back(
+        {draft.fallPosition, "fall = true, but a fall planting is not recommended for " + name});
   }
   if (!draft.length) return;
   const float rowFeet = RowFeet(*draft.length, plan.units);
