@@ -1,21 +1,43 @@
 # Thin wrapper over CMake: `make run` starts the planner, `make test` runs every test.
+# Each target first installs the Debian packages it needs that the machine lacks (deps/).
 BUILD ?= build
 TEST_BUILD ?= build-test
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all run test clean
+.PHONY: all deps run test bench install uninstall clean
 
 all:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target plotmere
+	@deps/install build
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPLOTMERE_TESTS=OFF >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target plotmere -- --no-print-directory
+
+deps:
+	deps/install build test bench
 
 run: all
 	./$(BUILD)/plotmere
 
 test:
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPLOTMERE_SANITIZE=ON >/dev/null
-	cmake --build $(TEST_BUILD) -j $(JOBS)
+	@deps/install build test
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPLOTMERE_SANITIZE=ON -DPLOTMERE_TESTS=ON >/dev/null
+	cmake --build $(TEST_BUILD) -j $(JOBS) -- --no-print-directory
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: all
+	@deps/install bench
+	@for script in bench/*.sh; do echo "== $$script"; PLOTMERE=$(BUILD)/plotmere bash $$script || exit 1; done
+
+# DESTDIR, given on the command line or in the environment, reaches cmake --install. CMake's
+# manifest leaves DESTDIR out, so the list of what was written is kept with it.
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt > $(BUILD)/installed-files
+
+uninstall:
+	@test -f $(BUILD)/installed-files || { echo "plotmere: nothing was installed from $(BUILD)" >&2; exit 1; }
+	xargs -d '\n' rm -f -- < $(BUILD)/installed-files
+	rm -f $(BUILD)/installed-files
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD)
