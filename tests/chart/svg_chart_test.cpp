@@ -304,8 +304,8 @@ PngSize Rendered(const TempFolder& folder, const std::string& svg) {
   const auto svgPath = folder.Write("render.svg", svg);
   const auto pngPath = folder.Path() / "render.png";
   const CommandResult rendered =
-      RunCommand("rsvg-convert --dpi-x 96 --dpi-y 96 -o " + ShellQuoted(pngPath.string()) + " " +
-                 ShellQuoted(svgPath.string()) + " 2>&1");
+      RunCommand(ShellQuoted(RSVG_CONVERT) + " --dpi-x 96 --dpi-y 96 -o " +
+                 ShellQuoted(pngPath.string()) + " " + ShellQuoted(svgPath.string()) + " 2>&1");
   EXPECT_EQ(rendered.status, 0) << rendered.output;
   return SizeOfPng(ReadFile(pngPath));
 }
