@@ -69,18 +69,22 @@ year_month MonthOf(sys_days day) {
   return date.year() / date.month();
 }
 
-// Each month named at the column of its first day, as much of the name as fits before the next.
+// Each month named in the column of its first day, as much of the name as fits before the next;
+// the season's first column names its month unless another month begins in it.
 TextLine MonthLine(const Season& season, const Columns& columns) {
   struct Start {
     int column;
     unsigned month;
   };
   std::vector<Start> starts;
-  for (year_month month = MonthOf(season.firstDay); sys_days{month / 1} < season.endDay;
-       month += months{1}) {
-    const int column = columns.ColumnOf(std::max(sys_days{month / 1}, season.firstDay));
-    if (starts.empty() || starts.back().column != column) {
-      starts.push_back({column, static_cast<unsigned>(month.month())});
+  const year_month first = MonthOf(season.firstDay);
+  for (year_month month = first; sys_days{month / 1} < season.endDay; month += months{1}) {
+    const Start start{columns.ColumnOf(std::max(sys_days{month / 1}, season.firstDay)),
+                      static_cast<unsigned>(month.month())};
+    if (starts.empty() || starts.back().column != start.column) {
+      starts.push_back(start);
+    } else if (month == first + months{1} && sys_days{first / 1} < season.firstDay) {
+      starts.back() = start;
     }
   }
   TextLine line(columns.Count());

@@ -105,6 +105,27 @@ TEST(TextChartTest, AMonthAColumnForALongSeason) {
                                    }));
 }
 
+// PEAS, 10 ft, sown on Tuesday 2027-03-30, first harvest 10 weeks on (06-08), harvest 4 weeks:
+// 15 weeks from Monday 03-29 to Sunday 07-11. The first column holds the 1st of April, so it is
+// April's, not March's; May 1 falls in week 4, June 1 in 9, July 1 in 13.
+TEST(TextChartTest, AMonthIsNamedWhereItsFirstDayFalls) {
+  ChartInput input;
+  input.rows.push_back({"PEAS (10 ft)",
+                        {{TaskKind::SowOutdoors, Day(2027, 3, 30), {}},
+                         {TaskKind::FirstHarvest, Day(2027, 6, 8), {}},
+                         {TaskKind::HarvestEnds, Day(2027, 7, 6), {}}},
+                        true,
+                        false});
+  EXPECT_EQ(Chart(input, 80),
+            Lines({
+                "             Apr May  Jun J",
+                "PEAS (10 ft) ▒▒▒▒▒▒▒▒▒▒█████",
+                "",
+                "▒ in the ground  █ harvest",
+                "Each column is a week, Monday to Sunday: 2027-03-29 to 2027-07-11.",
+            }));
+}
+
 ChartInput SeasonOfWeeks(int weeks, std::size_t labelLength) {
   ChartInput input;
   const auto start = Day(2027, 1, 4);  // a Monday
