@@ -11,7 +11,7 @@
 
 namespace plotmere {
 
-constexpr int kExitProgramEntry = 24;
+constexpr int kExitProgramEntry = kCropCount + 1;  // "Exit Program", after the crops
 
 // Entry k stands for crop k; index 0 is never shown. The labels are the list's own texts:
 // mixed case, and singular where the table's name is plural.

@@ -1,5 +1,8 @@
 #include "report/planting_report.h"
 
+#include "planting/planting.h"
+#include "planting/report_sentences.h"
+#include "report/print_pieces.h"
 #include "report/report_pages.h"
 
 namespace plotmere {
@@ -20,16 +23,18 @@ void StartPage(const CropRecord& crop, Console& console, WindowStack& windows) {
 }  // namespace
 
 void ShowPlantingReport(int k, const CropTable& crops, Console& console, WindowStack& windows) {
-  const CropRecord& crop = crops.at(static_cast<std::size_t>(k));
-  const float rowFeet = AskRowLength(crop, console, windows);
+  const PlantingCrop crop = BuiltInCrop(crops, k);
+  const float rowFeet = AskRowLength(crop.record, console, windows);
+  const PlantingResult result = ComputePlanting(crop, rowFeet);
 
-  StartPage(crop, console, windows);
-  ShowQuantities(k, crop, rowFeet, console);
-  if (ShowGrowthAndSite(k, crop, console)) {
+  StartPage(crop.record, console, windows);
+  PrintPieces(console, QuantityPieces(crop, result, UnitSystem::Imperial, rowFeet));
+  PrintPieces(console, GrowthAndSitePieces(crop, UnitSystem::Imperial));
+  if (HasGrowthData(crop)) {
     PausePrompt(console);
     windows.RemoveWindow();
-    StartPage(crop, console, windows);
-    ShowTiming(k, crop, console);
+    StartPage(crop.record, console, windows);
+    PrintPieces(console, TimingPieces(crop));
   }
 
   PausePrompt(console);

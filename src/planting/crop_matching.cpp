@@ -1,0 +1,209 @@
+#include "planting/crop_matching.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace plotmere {
+namespace {
+
+using Words = std::vector<std::string>;
+
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+Words LowerWords(std::string_view text) {
+  Words words;
+  std::string word;
+  for (char c : text) {
+    if (c == ' ' || c == '\t') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += Lower(c);
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+bool EndsWith(std::string_view word, std::string_view end) {
+  return word.size() > end.size() && word.ends_with(end);
+}
+
+bool IsVowel(char c) {
+  return std::string_view("aeiou").find(c) != std::string_view::npos;
+}
+
+bool WordMatches(const std::string& typed, std::string_view nameWord, bool prefixes) {
+  const Words forms = WordForms(nameWord);
+  if (std::find(forms.begin(), forms.end(), typed) != forms.end()) return true;
+  return prefixes && forms.front().starts_with(typed);
+}
+
+bool WholeNameMatches(const Words& typed, const Words& name) {
+  if (typed.size() != name.size()) return false;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if (!WordMatches(typed[i], name[i], false)) return false;
+  }
+  return true;
+}
+
+// Every typed word matches a later word of the name than the one before it did.
+bool PrefixesMatch(const Words& typed, const Words& name) {
+  std::size_t next = 0;
+  for (const std::string& word : typed) {
+    while (next < name.size() && !WordMatches(word, name[next], true)) ++next;
+    if (next == name.size()) return false;
+    ++next;
+  }
+  return true;
+}
+
+// Edits (insert, delete, change, swap two neighbours) that turn one text into the other, or
+// more than `limit` once they are sure to be more.
+std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit) {
+  const std::size_t apart = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+  if (apart > limit) return limit + 1;
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+std::string Joined(const Words& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+std::size_t CloseEnough(const std::string& text) {
+  return text.size() <= 4 ? 1 : text.size() <= 8 ? 2 : 3;
+}
+
+// How far the typed text is from the name: from the whole name or, typed as one word, from its
+// nearest word; a text found inside a word of the name is close.
+std::size_t Distance(const std::string& text, bool oneWord, const Words& name) {
+  const std::size_t limit = CloseEnough(text);
+  Words whole = name;
+  std::size_t best = limit + 1;
+  for (const std::string& form : WordForms(name.back())) {
+    whole.back() = form;
+    best = std::min(best, EditDistance(text, Joined(whole), limit));
+  }
+  if (oneWord) {
+    for (const std::string& word : name) {
+      for (const std::string& form : WordForms(word)) {
+        const bool inside = text.size() >= 3 && form.find(text) != std::string::npos;
+        best = std::min(best, inside ? 1 : EditDistance(text, form, limit));
+      }
+    }
+  }
+  return best;
+}
+
+constexpr std::size_t kMostSuggestions = 3;
+
+std::vector<std::size_t> ClosestNames(std::span<const PlantingCrop> crops, const Words& typed) {
+  const std::string text = Joined(typed);
+  std::vector<std::pair<std::size_t, std::size_t>> near;  // distance, place in the list
+  for (std::size_t i = 0; i < crops.size(); ++i) {
+    const Words name = LowerWords(crops[i].record.name);
+    if (name.empty()) continue;
+    const std::size_t distance = Distance(text, typed.size() == 1, name);
+    if (distance <= CloseEnough(text)) near.emplace_back(distance, i);
+  }
+  std::stable_sort(near.begin(), near.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::size_t> closest;
+  for (std::size_t k = 0; k < near.size() && k < kMostSuggestions; ++k) {
+    closest.push_back(near[k].second);
+  }
+  return closest;
+}
+
+std::vector<std::size_t> Matching(std::span<const PlantingCrop> crops, const Words& typed,
+                                  bool prefixes) {
+  std::vector<std::size_t> found;
+  for (std::size_t i = 0; i < crops.size(); ++i) {
+    const Words name = LowerWords(crops[i].record.name);
+    if (prefixes ? PrefixesMatch(typed, name) : WholeNameMatches(typed, name)) found.push_back(i);
+  }
+  return found;
+}
+
+CropMatch ByNumber(std::span<const PlantingCrop> crops, std::string_view digits) {
+  std::size_t number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  CropMatch match;
+  if (error == std::errc() && end == digits.data() + digits.size() && number >= 1 &&
+      number <= crops.size()) {
+    match.outcome = MatchOutcome::Found;
+    match.index = number - 1;
+  } else {
+    match.outcome = MatchOutcome::NoSuchNumber;
+  }
+  return match;
+}
+
+}  // namespace
+
+std::vector<std::string> WordForms(std::string_view word) {
+  std::string lower;
+  for (char c : word) lower += Lower(c);
+  std::vector<std::string> forms = {lower};
+  const std::string_view w = lower;
+  if (EndsWith(w, "oes") || EndsWith(w, "shes") || EndsWith(w, "ches") || EndsWith(w, "xes") ||
+      EndsWith(w, "sses") || EndsWith(w, "zes")) {
+    forms.push_back(lower.substr(0, lower.size() - 2));
+  } else if (EndsWith(w, "ies")) {
+    forms.push_back(lower.substr(0, lower.size() - 3) + "y");
+  } else if (EndsWith(w, "s") && !EndsWith(w, "ss")) {
+    forms.push_back(lower.substr(0, lower.size() - 1));
+  } else if (EndsWith(w, "sh") || EndsWith(w, "ch") || EndsWith(w, "x") || EndsWith(w, "z") ||
+             EndsWith(w, "ss") || EndsWith(w, "o")) {
+    forms.push_back(lower + "es");
+  } else if (EndsWith(w, "y") && !IsVowel(w[w.size() - 2])) {
+    forms.push_back(lower.substr(0, lower.size() - 1) + "ies");
+  } else if (!w.empty()) {
+    forms.push_back(lower + "s");
+  }
+  return forms;
+}
+
+CropMatch MatchCrop(std::span<const PlantingCrop> crops, std::string_view query) {
+  const Words typed = LowerWords(query);
+  CropMatch match;
+  if (typed.empty()) return match;
+  if (typed.size() == 1 &&
+      std::all_of(typed[0].begin(), typed[0].end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return ByNumber(crops, typed[0]);
+  }
+  for (bool prefixes : {false, true}) {
+    std::vector<std::size_t> found = Matching(crops, typed, prefixes);
+    if (found.size() == 1) {
+      match.outcome = MatchOutcome::Found;
+      match.index = found.front();
+      return match;
+    }
+    if (found.size() > 1) {
+      match.outcome = MatchOutcome::Ambiguous;
+      match.candidates = std::move(found);
+      return match;
+    }
+  }
+  match.candidates = ClosestNames(crops, typed);
+  return match;
+}
+
+}  // namespace plotmere

@@ -1,0 +1,36 @@
+#pragma once
+// Finding a crop from what a user typed: its list number, or its name in any case, singular or
+// plural, or a prefix of any word of it. Works over any list of crops, so that a garden's own
+// crops can join the table's.
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "planting/planting_crop.h"
+
+namespace plotmere {
+
+enum class MatchOutcome {
+  Found,         // one crop
+  Ambiguous,     // several crops match; candidates lists them
+  Unknown,       // nothing matches; candidates lists the closest names, if any are close
+  NoSuchNumber,  // a number outside 1 to the list's size
+};
+
+struct CropMatch {
+  MatchOutcome outcome = MatchOutcome::Unknown;
+  std::size_t index = 0;                // MatchOutcome::Found: the crop's place in the list
+  std::vector<std::size_t> candidates;  // places in the list, in list order or closest first
+};
+
+// The query's words are separated by blanks. A crop's number is its place in the list plus 1.
+// A whole name beats a name that matches only by prefixes ("peas" is PEAS, not also PEPPERS).
+CropMatch MatchCrop(std::span<const PlantingCrop> crops, std::string_view query);
+
+// The forms of a name's word that count as the word itself: the word and its singular, or its
+// plural ("TOMATOES": tomatoes, tomato; "SQUASH": squash, squashes). In lower case.
+std::vector<std::string> WordForms(std::string_view word);
+
+}  // namespace plotmere

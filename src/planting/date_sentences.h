@@ -1,0 +1,15 @@
+#pragma once
+// The planting's tasks as dated lines, each saying what its date is counted from, and the notes
+// on a season that does not fit the frosts. The spring dates are the earliest days, the fall
+// sowing's the last day, and the lines say so.
+
+#include "planting/pieces.h"
+#include "planting/planting.h"
+#include "planting/planting_crop.h"
+
+namespace plotmere {
+
+// One line for each task, then the notes; nothing when neither frost date is known.
+Pieces DatePieces(const PlantingCrop& crop, const PlantingResult& result);
+
+}  // namespace plotmere

@@ -1,0 +1,23 @@
+#pragma once
+// Calendar dates as the command line reads and writes them: YYYY-MM-DD, with the weekday.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plotmere {
+
+// "2027-04-20".
+std::string DateText(std::chrono::sys_days date);
+// "Tue".
+std::string_view WeekdayName(std::chrono::sys_days date);
+// "Tue 2027-04-20".
+std::string DayAndDate(std::chrono::sys_days date);
+
+// YYYY-MM-DD, or MM-DD for that day of currentYear. 02-29 has no value without its year, since
+// it names no day in three years of four.
+std::optional<std::chrono::sys_days> ParseDate(std::string_view text,
+                                               std::chrono::year currentYear);
+
+}  // namespace plotmere

@@ -1,0 +1,31 @@
+#include "planting/planting.h"
+
+#include <cmath>
+
+namespace plotmere {
+
+PlantingResult ComputePlanting(const PlantingCrop& crop, float rowFeet, const FrostDates& frosts) {
+  PlantingResult result;
+  result.rowFeet = rowFeet;
+  result.rowTens = rowFeet / 10;
+  result.amounts = AmountsFor(crop.record, result.rowTens);
+  result.yield = WholeYield(result.amounts.yield);
+  result.seed = SeedAmountFor(crop.seedKind, result.amounts.seedOunces);
+  result.manurePounds = WholeManurePounds(result.amounts.manurePounds);
+  result.cups = CupsToTenth(result.amounts.fertilizerCups);
+  result.schedule = ScheduleOf(crop.record);
+  result.frosts = frosts;
+  result.dates = DatesOf(result.schedule, frosts);
+  return result;
+}
+
+RowLengthCheck CheckRowLength(const PlantingCrop& crop, float rowFeet) {
+  if (!(rowFeet >= 1)) return RowLengthCheck::BelowOneFoot;
+  const PlantingResult result = ComputePlanting(crop, rowFeet);
+  const bool finite = std::isfinite(rowFeet) && std::isfinite(result.yield) &&
+                      std::isfinite(result.seed.ounces) && std::isfinite(result.seed.whole) &&
+                      std::isfinite(result.manurePounds) && std::isfinite(result.cups);
+  return finite ? RowLengthCheck::Usable : RowLengthCheck::NotComputable;
+}
+
+}  // namespace plotmere

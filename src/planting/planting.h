@@ -1,0 +1,39 @@
+#pragma once
+// One planting, computed: a crop and a row length, with the frost dates where known, give every
+// quantity as the report rounds it, the schedule in weeks and the calendar dates. Pure: no
+// screen, no files.
+
+#include "planting/amounts.h"
+#include "planting/frost_dates.h"
+#include "planting/planting_crop.h"
+#include "planting/season_dates.h"
+#include "planting/week_schedule.h"
+
+namespace plotmere {
+
+struct PlantingResult {
+  float rowFeet = 0;
+  float rowTens = 0;   // the table's quantities are per 10 feet of row
+  RowAmounts amounts;  // unrounded
+  float yield = 0;     // whole units of the crop's yieldUnit
+  SeedAmount seed;
+  float manurePounds = 0;  // whole pounds
+  double cups = 0;         // cups of 10-10-10 to the tenth
+  WeekSchedule schedule;
+  FrostDates frosts;
+  SeasonDates dates;
+};
+
+// rowFeet is the length as the screens hold it, a single-precision number of feet.
+PlantingResult ComputePlanting(const PlantingCrop& crop, float rowFeet,
+                               const FrostDates& frosts = {});
+
+enum class RowLengthCheck {
+  Usable,
+  BelowOneFoot,   // nothing to plant (a length that is no number at all counts as this)
+  NotComputable,  // some amount would leave the single-precision range
+};
+
+RowLengthCheck CheckRowLength(const PlantingCrop& crop, float rowFeet);
+
+}  // namespace plotmere

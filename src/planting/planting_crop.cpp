@@ -1,0 +1,37 @@
+#include "planting/planting_crop.h"
+
+#include <utility>
+
+#include "crops/crop_names.h"
+
+namespace plotmere {
+
+PlantingCrop BuiltInCrop(const CropTable& table, int k) {
+  PlantingCrop crop;
+  crop.record = table.at(static_cast<std::size_t>(k));
+  if (k == kOnions) crop.seedKind = SeedKind::Sets;
+  if (k == kPotatoes) {
+    crop.seedKind = SeedKind::Pieces;
+    crop.piecesName = "potato";
+  }
+  crop.growsInAnySoil = k == kCucumbers || k == kSummerSquash || k == kWinterSquash;
+  crop.sownInOneLine = k == kWinterSquash;
+  return crop;
+}
+
+std::vector<PlantingCrop> BuiltInCrops(const CropTable& table) {
+  std::vector<PlantingCrop> crops;
+  crops.reserve(kCropCount);
+  for (int k = 1; k <= kCropCount; ++k) crops.push_back(BuiltInCrop(table, k));
+  return crops;
+}
+
+PlantingCrop OwnCrop(CropRecord record, SeedKind seedKind) {
+  PlantingCrop crop;
+  crop.piecesName = record.name;
+  crop.record = std::move(record);
+  crop.seedKind = seedKind;
+  return crop;
+}
+
+}  // namespace plotmere

@@ -1,0 +1,30 @@
+#pragma once
+// A schedule in weeks turned into calendar dates from the frosts that are known.
+
+#include <vector>
+
+#include "planting/frost_dates.h"
+#include "planting/task.h"
+#include "planting/week_schedule.h"
+
+namespace plotmere {
+
+struct SeasonDates {
+  // In the order of kTaskKinds. The spring tasks need the last spring frost, the fall sowing the
+  // first fall frost; a crop without a schedule has none.
+  std::vector<Task> tasks;
+  // Both frosts known, and the fall sowing's last day comes before the spring sowing's first.
+  bool fallBeforeSpring = false;
+  // Both frosts known, and the harvest may still be going on after the first fall frost.
+  bool harvestPastFirstFrost = false;
+};
+
+SeasonDates DatesOf(const WeekSchedule& schedule, const FrostDates& frosts);
+
+// The task of that kind, or null.
+const Task* FindTask(const std::vector<Task>& tasks, TaskKind kind);
+
+// The weeks as days, whole weeks being 7-day steps; beyond a century either way it stops there.
+std::chrono::days WeeksAsDays(float weeks);
+
+}  // namespace plotmere

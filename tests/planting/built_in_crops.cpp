@@ -1,0 +1,19 @@
+#include "built_in_crops.h"
+
+namespace plotmere::test {
+
+const std::vector<PlantingCrop>& TableCrops() {
+  static const std::vector<PlantingCrop> crops = [] {
+    DataReader reader;
+    CropTable table;
+    LoadCropTable(reader, table);
+    return BuiltInCrops(table);
+  }();
+  return crops;
+}
+
+const PlantingCrop& TableCrop(CropName k) {
+  return TableCrops().at(static_cast<std::size_t>(k) - 1);
+}
+
+}  // namespace plotmere::test
