@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
-#include "chart/date_text.h"
 #include "chart/legend_words.h"
 #include "chart/row_bars.h"
 #include "chart/season.h"
 #include "chart/svg_writer.h"
 #include "chart/utf8.h"
+#include "planting/date_text.h"
 
 namespace plotmere {
 
@@ -110,16 +110,17 @@ class SvgLayout {
       : input_(input), season_(season), title_(title) {
     if (input.lastSpringFrost) {
       lines_.push_back({*input.lastSpringFrost,
-                        "Last spring frost " + IsoDate(*input.lastSpringFrost), kFrostStroke,
+                        "Last spring frost " + DateText(*input.lastSpringFrost), kFrostStroke,
                         kFrostDashes});
     }
     if (input.firstFallFrost) {
-      lines_.push_back({*input.firstFallFrost, "First fall frost " + IsoDate(*input.firstFallFrost),
-                        kFrostStroke, kFrostDashes});
+      lines_.push_back({*input.firstFallFrost,
+                        "First fall frost " + DateText(*input.firstFallFrost), kFrostStroke,
+                        kFrostDashes});
     }
     frostLines_ = lines_.size();
     if (input.today && season.Contains(*input.today)) {
-      lines_.push_back({*input.today, "Today " + IsoDate(*input.today), kTodayStroke, {}});
+      lines_.push_back({*input.today, "Today " + DateText(*input.today), kTodayStroke, {}});
     }
     monthTop_ = kMargin + kTitleHeight + kLineLabelHeight * static_cast<double>(lines_.size());
     rowsTop_ = monthTop_ + kMonthBandHeight;
@@ -154,7 +155,7 @@ class SvgLayout {
     const double baseline = kMargin + 5;
     svg.Text(kMargin, baseline, title_, {5.5, "#000", "start", true});
     svg.Text(kChartRight, baseline,
-             IsoDate(season_.firstDay) + " to " + IsoDate(season_.endDay - days{1}),
+             DateText(season_.firstDay) + " to " + DateText(season_.endDay - days{1}),
              {kSmallSize, "#444", "end"});
   }
 

@@ -5,12 +5,12 @@
 #include <deque>
 
 #include "chart/columns.h"
-#include "chart/date_text.h"
 #include "chart/legend_words.h"
 #include "chart/row_bars.h"
 #include "chart/season.h"
 #include "chart/text_line.h"
 #include "chart/utf8.h"
+#include "planting/date_text.h"
 
 namespace plotmere {
 
@@ -155,7 +155,7 @@ std::string ColumnSentence(const Season& season, const Columns& columns) {
           columns.monthsEach == 1 ? "a month" : std::to_string(columns.monthsEach) + " months";
       break;
   }
-  return sentence + ": " + IsoDate(season.firstDay) + " to " + IsoDate(season.endDay - days{1}) +
+  return sentence + ": " + DateText(season.firstDay) + " to " + DateText(season.endDay - days{1}) +
          ".";
 }
 
