@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
+#include "planting/season_dates.h"
+
 namespace plotmere {
 
 using std::chrono::days;
 using std::chrono::sys_days;
 
 namespace {
-
-const Task* Find(const ChartRow& row, TaskKind kind) {
-  const auto found = std::find_if(row.tasks.begin(), row.tasks.end(),
-                                  [kind](const Task& task) { return task.kind == kind; });
-  return found == row.tasks.end() ? nullptr : &*found;
-}
 
 sys_days LastDate(const Task& task) {
   return task.endDate.value_or(task.date);
@@ -26,11 +22,11 @@ RowMarks MarksOf(const ChartRow& row) {
   auto add = [&marks](Phase phase, sys_days begin, sys_days end) {
     if (begin < end) marks.bars.push_back({phase, begin, end});
   };
-  const Task* sowIndoors = Find(row, TaskKind::SowIndoors);
-  const Task* transplant = Find(row, TaskKind::Transplant);
-  const Task* sowOutdoors = Find(row, TaskKind::SowOutdoors);
-  const Task* firstHarvest = Find(row, TaskKind::FirstHarvest);
-  const Task* harvestEnds = Find(row, TaskKind::HarvestEnds);
+  const Task* sowIndoors = FindTask(row.tasks, TaskKind::SowIndoors);
+  const Task* transplant = FindTask(row.tasks, TaskKind::Transplant);
+  const Task* sowOutdoors = FindTask(row.tasks, TaskKind::SowOutdoors);
+  const Task* firstHarvest = FindTask(row.tasks, TaskKind::FirstHarvest);
+  const Task* harvestEnds = FindTask(row.tasks, TaskKind::HarvestEnds);
 
   if (sowIndoors && transplant) add(Phase::Indoors, sowIndoors->date, transplant->date);
   const Task* planted = transplant ? transplant : sowOutdoors;
@@ -42,7 +38,8 @@ RowMarks MarksOf(const ChartRow& row) {
     add(Phase::Harvest, latestFirst, std::max(latestEnd, latestFirst + days{1}));
   }
   if (row.fall) {
-    if (const Task* sowForFall = Find(row, TaskKind::SowForFall)) marks.fall = sowForFall->date;
+    if (const Task* sowForFall = FindTask(row.tasks, TaskKind::SowForFall))
+      marks.fall = sowForFall->date;
   }
   return marks;
 }
