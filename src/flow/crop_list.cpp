@@ -56,7 +56,8 @@ void RunCropList(MenuParameters& menu, WindowStack& windows, Console& console,
   }
 
   windows.RemoveWindow();  // the full-screen frame
-  windows.RemoveWindow();  // the offer's hint window
+  // The offer's hint window, which a quick start never opened.
+  if (windows.AnyWindowOpen()) windows.RemoveWindow();
 }
 
 }  // namespace plotmere

@@ -17,9 +17,9 @@ constexpr int kExitProgramEntry = kCropCount + 1;  // "Exit Program", after the 
 // mixed case, and singular where the table's name is plural.
 extern const std::array<std::string_view, kExitProgramEntry + 1> CropLabels;
 
-// Expects the offer's hint window to be the only window open and removes it on the way out,
-// with the full-screen frame, so that it returns with no window open. Esc leaves the list the
-// same way as "Exit Program".
+// Expects the offer's hint window to be the only window open, or none after a quick start,
+// and removes it on the way out, with the full-screen frame, so that it returns with no window
+// open. Esc leaves the list the same way as "Exit Program".
 void RunCropList(MenuParameters& menu, WindowStack& windows, Console& console,
                  const CropTable& crops);
 

@@ -6,7 +6,7 @@
 
 namespace plotmere {
 
-void ShowFarewell(WindowStack& windows, Console& console) {
+void ShowFarewell(WindowStack& windows, Console& console, FarewellPause pause) {
   console.SetBorderColour(kBlue);
   // The fill covers the offer's hint window too when the user left straight from the offer.
   FillScreenBlue(windows.cells);
@@ -16,7 +16,7 @@ void ShowFarewell(WindowStack& windows, Console& console) {
   PrintInWindow(windows, 2, 2, "Thank You for using....");
   CenterInWindow(windows, 4, "The");
   CenterInWindow(windows, 5, "Plotmere");
-  console.DelaySeconds(4);
+  if (pause == FarewellPause::Full) console.DelaySeconds(4);
 
   windows.OpenWindow(11, 34, 7, 39, MakeAttr(kBlack, kLightGrey), kDoubleFrame, kShadowLowerLeft,
                      kGrow);

@@ -6,6 +6,12 @@
 
 namespace plotmere {
 
-void ShowFarewell(WindowStack& windows, Console& console);
+enum class FarewellPause {
+  Full,  // 4 seconds between the two windows
+  None,  // the quick start's farewell
+};
+
+void ShowFarewell(WindowStack& windows, Console& console,
+                  FarewellPause pause = FarewellPause::Full);
 
 }  // namespace plotmere

@@ -1,18 +1,37 @@
-// Plotmere on a Linux terminal.
+// Plotmere on a Linux terminal: with no arguments the full-screen planner, otherwise the command
+// line, which may also ask for the planner.
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 
+#include "cli/cli.h"
 #include "flow/program.h"
 #include "terminal/terminal_capabilities.h"
 #include "terminal/terminal_machine.h"
 
-int main() {
-  if (!plotmere::IsInteractive(STDIN_FILENO, STDOUT_FILENO)) {
-    std::fputs("plotmere: needs an interactive terminal of at least 80x25 characters\n", stderr);
+namespace {
+
+// Which side is not a terminal, or null when both are.
+const char* MissingTerminal() {
+  const bool input = isatty(STDIN_FILENO) == 1;
+  const bool output = isatty(STDOUT_FILENO) == 1;
+  if (!input && !output) return "neither standard input nor standard output is a terminal";
+  if (!input) return "standard input is not a terminal";
+  if (!output) return "standard output is not a terminal";
+  return nullptr;
+}
+
+// The terminal is looked at only here, so that the command line never pays for it.
+int RunPlanner(bool quick) {
+  if (const char* missing = MissingTerminal()) {
+    std::fprintf(stderr,
+                 "plotmere: %s; the full-screen planner needs one of at least 80x25 characters "
+                 "(plotmere report works without one)\n",
+                 missing);
     return 1;
   }
   const plotmere::TerminalCapabilities capabilities = plotmere::CapabilitiesFrom(
@@ -21,7 +40,11 @@ int main() {
     // The machine hands the terminal back when it goes out of scope, before any message.
     plotmere::TerminalMachine machine(STDIN_FILENO, STDOUT_FILENO, capabilities);
     plotmere::Program program(machine);
-    program.Run();
+    if (quick) {
+      program.RunQuick();
+    } else {
+      program.Run();
+    }
   } catch (const plotmere::Interrupted&) {
     return 130;
   } catch (const std::exception& error) {
@@ -29,4 +52,14 @@ int main() {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc <= 1) return RunPlanner(false);
+  const plotmere::cli::Outcome outcome =
+      plotmere::cli::RunCommandLine(argc, argv, std::cout, std::cerr);
+  if (outcome.next == plotmere::cli::Next::Exit) return outcome.status;
+  return RunPlanner(outcome.next == plotmere::cli::Next::ClassicQuick);
 }

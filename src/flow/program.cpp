@@ -1,5 +1,6 @@
 #include "flow/program.h"
 
+#include "crops/crop_names.h"
 #include "flow/crop_list.h"
 #include "flow/farewell.h"
 #include "flow/instructions.h"
@@ -17,6 +18,14 @@ void Program::Run() {
     RunCropList(menu, windows, console, crops);
   }
   ShowFarewell(windows, console);
+}
+
+void Program::RunQuick() {
+  LoadCropTable(reader, crops);
+  console.HideKeyLegend();
+  menu.MenuChoice = kSnapBeans;
+  RunCropList(menu, windows, console, crops);
+  ShowFarewell(windows, console, FarewellPause::None);
 }
 
 }  // namespace plotmere

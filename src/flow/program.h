@@ -17,6 +17,8 @@ class Program {
 
   // Title, instructions offer, crop list, farewell; returns when the farewell is shown.
   void Run();
+  // Straight to the crop list, the bar on Snap Beans; the farewell without its pause.
+  void RunQuick();
 
   Machine& machine;
   Cells cells;

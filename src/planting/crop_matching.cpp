@@ -181,6 +181,30 @@ std::vector<std::string> WordForms(std::string_view word) {
   return forms;
 }
 
+std::string MatchProblem(std::span<const PlantingCrop> crops, std::string_view query,
+                         const CropMatch& match) {
+  // "A", "A or B", "A, B or C".
+  std::string names;
+  for (std::size_t k = 0; k < match.candidates.size(); ++k) {
+    if (k > 0) names += k + 1 == match.candidates.size() ? " or " : ", ";
+    names += crops[match.candidates[k]].record.name;
+  }
+  const std::string quoted = "'" + std::string(query) + "'";
+  switch (match.outcome) {
+    case MatchOutcome::Found:
+      return {};
+    case MatchOutcome::Ambiguous:
+      return quoted + " could be " + names;
+    case MatchOutcome::NoSuchNumber:
+      return "there is no crop " + std::string(query) + ": the crops are numbered 1 to " +
+             std::to_string(crops.size());
+    case MatchOutcome::Unknown:
+      break;
+  }
+  if (names.empty()) return "unknown crop " + quoted + "; 'plotmere crops' lists the crops";
+  return "unknown crop " + quoted + "; did you mean " + names + "?";
+}
+
 CropMatch MatchCrop(std::span<const PlantingCrop> crops, std::string_view query) {
   const Words typed = LowerWords(query);
   CropMatch match;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct CropMatch {
 // The query's words are separated by blanks. A crop's number is its place in the list plus 1.
 // A whole name beats a name that matches only by prefixes ("peas" is PEAS, not also PEPPERS).
 CropMatch MatchCrop(std::span<const PlantingCrop> crops, std::string_view query);
+
+// What is wrong when the match found no one crop, in a sentence: "unknown crop 'tomatos'; did
+// you mean TOMATOES?". Empty for a crop found.
+std::string MatchProblem(std::span<const PlantingCrop> crops, std::string_view query,
+                         const CropMatch& match);
 
 // The forms of a name's word that count as the word itself: the word and its singular, or its
 // plural ("TOMATOES": tomatoes, tomato; "SQUASH": squash, squashes). In lower case.

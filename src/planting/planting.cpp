@@ -28,4 +28,18 @@ RowLengthCheck CheckRowLength(const PlantingCrop& crop, float rowFeet) {
   return finite ? RowLengthCheck::Usable : RowLengthCheck::NotComputable;
 }
 
+std::string RowLengthProblem(RowLengthCheck check, std::string_view typed, UnitSystem units) {
+  const std::string length = "the row length " + std::string(typed);
+  switch (check) {
+    case RowLengthCheck::Usable:
+      break;
+    case RowLengthCheck::BelowOneFoot:
+      return length + (units == UnitSystem::Metric ? " is below 0.3048 metres (1 foot)"
+                                                   : " is below 1 foot");
+    case RowLengthCheck::NotComputable:
+      return length + " is too long: its amounts would not be finite";
+  }
+  return {};
+}
+
 }  // namespace plotmere

@@ -3,8 +3,12 @@
 // quantity as the report rounds it, the schedule in weeks and the calendar dates. Pure: no
 // screen, no files.
 
+#include <string>
+#include <string_view>
+
 #include "planting/amounts.h"
 #include "planting/frost_dates.h"
+#include "planting/metric.h"
 #include "planting/planting_crop.h"
 #include "planting/season_dates.h"
 #include "planting/week_schedule.h"
@@ -35,5 +39,9 @@ enum class RowLengthCheck {
 };
 
 RowLengthCheck CheckRowLength(const PlantingCrop& crop, float rowFeet);
+
+// What is wrong with a row length that is not usable, in a sentence about the length as the user
+// wrote it, in feet or in metres: "the row length 0.5 is below 1 foot".
+std::string RowLengthProblem(RowLengthCheck check, std::string_view typed, UnitSystem units);
 
 }  // namespace plotmere

@@ -3,8 +3,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "planting/plain_number.h"
+#include "planting/shown_amounts.h"
 
 namespace plotmere {
 namespace {
@@ -18,19 +19,6 @@ bool IsPlural(std::string_view name) {
   return !name.empty() && name.back() == 'S';
 }
 
-std::string GramsText(double ounces) {
-  return PlainNumber(MetricMass(ounces * kKilogramsPerOunce).value);
-}
-
-// A bracket's fractions of an ounce as grams, in the bracket's own words.
-std::string MetricBracketText(std::size_t bracket) {
-  const SeedBracket& limits = kSeedBrackets[bracket];
-  if (bracket == 0) return "less than " + GramsText(limits.toOunces);
-  const bool capitalAnd = limits.text.find(" AND ") != std::string_view::npos;
-  return "between " + GramsText(limits.fromOunces) + (capitalAnd ? " AND " : " and ") +
-         GramsText(limits.toOunces);
-}
-
 bool SeedSentenceEndsWithBlankLine(const PlantingCrop& crop, const SeedAmount& seed) {
   return seed.form == SeedForm::WholePounds ||
          (seed.form == SeedForm::WholeOunces && crop.seedKind == SeedKind::Sets);
@@ -38,14 +26,14 @@ bool SeedSentenceEndsWithBlankLine(const PlantingCrop& crop, const SeedAmount& s
 
 Pieces HeightLine(const PlantingCrop& crop, UnitSystem units) {
   const CropRecord& record = crop.record;
-  const bool metric = units == UnitSystem::Metric;
-  const std::string height = metric ? CentimetreText(record.height) : record.height;
+  const std::string height = ShownLengthText(record.height, units);
   Pieces pieces;
   pieces.LineEnd().Text(record.name);
   if (record.height.starts_with("vine")) {
     pieces.Text(" is a ").Text(height).Text(".");
   } else {
-    pieces.Text(" typically grow to a height of ").Text(height).Text(metric ? " cm." : " inches.");
+    pieces.Text(" typically grow to a height of ").Text(height);
+    pieces.Text(" " + LengthUnit(units) + ".");
   }
   return pieces.LineEnd();
 }
@@ -66,20 +54,27 @@ Pieces SoilLine(const PlantingCrop& crop) {
   return pieces.Text(record.phRange).Text(".").LineEnd();
 }
 
-// The sun code is "FS", then "PS" for partial shade, then any remark.
+// The sun code is "FS", then "PS" for partial shade, then any remark: the pieces that follow
+// "Pick a spot that provides".
+std::vector<std::string_view> SunPhrases(std::string_view code) {
+  std::vector<std::string_view> phrases = {" full sun"};
+  if (From(code, 2).starts_with("PS")) {
+    phrases.push_back(" to partial shade");
+    const std::string_view remark = From(code, 4);
+    if (!remark.empty()) phrases.insert(phrases.end(), {" ", remark});
+  } else {
+    const std::string_view remark = From(code, 2);
+    if (!remark.empty()) phrases.insert(phrases.end(), {"; ", remark});
+  }
+  return phrases;
+}
+
 Pieces SunLine(const PlantingCrop& crop) {
   const std::string_view code = crop.record.sunCode;
   Pieces pieces;
   if (code == "0") return pieces;
-  pieces.LineEnd().Text("Pick a spot that provides").Text(" full sun");
-  if (From(code, 2).starts_with("PS")) {
-    pieces.Text(" to partial shade");
-    const std::string_view remark = From(code, 4);
-    if (!remark.empty()) pieces.Text(" ").Text(remark);
-  } else {
-    const std::string_view remark = From(code, 2);
-    if (!remark.empty()) pieces.Text("; ").Text(remark);
-  }
+  pieces.LineEnd().Text("Pick a spot that provides");
+  for (std::string_view phrase : SunPhrases(code)) pieces.Text(phrase);
   return pieces.Text(".").LineEnd();
 }
 
@@ -161,50 +156,28 @@ Pieces FallPlanting(const CropRecord& crop) {
 }  // namespace
 
 Pieces YieldSentence(const PlantingCrop& crop, double yield, UnitSystem units) {
-  const CropRecord& record = crop.record;
+  const Measure shown = ShownYield(crop, yield, units);
   Pieces pieces;
-  pieces.Text("Approximate yield is ");
-  if (units == UnitSystem::Metric) {
-    const Measure measure = MetricYield(record.yieldUnit, yield, WholeYield(yield));
-    pieces.Number(measure.value).Text(" ").Text(measure.unit).Text(" at a ").Text("spacing of ");
-    pieces.Text(CentimetreText(record.spacing)).Text(" cm between plants.");
-  } else {
-    pieces.Number(WholeYield(yield)).Text(" ").Text(record.yieldUnit).Text(" at a ");
-    pieces.Text("spacing of ").Text(record.spacing).Text(" inches between plants.");
-  }
-  return pieces;
+  pieces.Text("Approximate yield is ").Number(shown.value).Text(" ").Text(shown.unit);
+  pieces.Text(" at a ").Text("spacing of ").Text(ShownLengthText(crop.record.spacing, units));
+  return pieces.Text(" " + LengthUnit(units) + " between plants.");
 }
 
 Pieces SeedSentence(const PlantingCrop& crop, double seedOunces, UnitSystem units) {
-  const bool metric = units == UnitSystem::Metric;
-  const SeedAmount seed = SeedAmountFor(crop.seedKind, seedOunces);
+  const ShownSeed seed = ShownSeedAmount(crop, seedOunces, units);
   const bool sets = crop.seedKind == SeedKind::Sets;
   Pieces pieces;
   switch (seed.form) {
     case SeedForm::WholePounds:
-      // Ounces of seed pieces become whole pounds, rounded down.
-      pieces.Text("You will need ");
-      if (metric) {
-        const Measure measure = MetricMass(seedOunces * kKilogramsPerOunce);
-        pieces.Number(measure.value);
-        pieces.Text(" " + measure.unit + " of " + crop.piecesName + " seed pieces.");
-      } else {
-        pieces.Number(seed.whole).Text(" lbs. of " + crop.piecesName + " seed pieces.");
-      }
+      pieces.Text("You will need ").Number(seed.value);
+      pieces.Text(" " + seed.unit + " of " + crop.piecesName + " seed pieces.");
       break;
     case SeedForm::Bracket:
-      pieces.Text("You will need ");
-      pieces.Text(metric ? MetricBracketText(seed.bracket) : kSeedBrackets[seed.bracket].text);
-      pieces.Text(metric ? " g of" : " ounces of").Text(sets ? " onion sets." : " seeds.");
+      pieces.Text("You will need ").Text(seed.bracket).Text(" " + seed.unit + " of");
+      pieces.Text(sets ? " onion sets." : " seeds.");
       break;
     case SeedForm::WholeOunces:
-      pieces.Text("You will need about ");
-      if (metric) {
-        const Measure measure = MetricMass(seedOunces * kKilogramsPerOunce);
-        pieces.Number(measure.value).Text(" " + measure.unit + " ");
-      } else {
-        pieces.Number(seed.whole).Text(" ounces ");
-      }
+      pieces.Text("You will need about ").Number(seed.value).Text(" " + seed.unit + " ");
       pieces.Text(sets ? "of onion sets." : "of seed.");
       break;
   }
@@ -212,23 +185,21 @@ Pieces SeedSentence(const PlantingCrop& crop, double seedOunces, UnitSystem unit
 }
 
 Pieces ManureLine(double manurePounds, UnitSystem units) {
+  const Measure shown = ShownManure(manurePounds, units);
   Pieces pieces;
-  pieces.Text(" ::Manure (approximate):");
-  if (units == UnitSystem::Metric) {
-    const Measure measure = MetricMass(manurePounds * kKilogramsPerPound);
-    return pieces.Number(measure.value).Text(" " + measure.unit);
-  }
-  return pieces.Number(WholeManurePounds(manurePounds)).Text(" lbs.");
+  return pieces.Text(" ::Manure (approximate):").Number(shown.value).Text(" " + shown.unit);
 }
 
 Pieces FertilizerLine(double fertilizerCups, UnitSystem units) {
+  const Measure shown = ShownFertilizer(fertilizerCups, units);
   Pieces pieces;
   pieces.Text(" ::Chemical (10-10-10):");
   if (units == UnitSystem::Metric) {
-    const Measure measure = MetricVolume(fertilizerCups * kLitresPerCup);
-    return pieces.Number(measure.value).Text(" " + measure.unit + ".");
+    pieces.Number(shown.value);
+  } else {
+    pieces.Cups(shown.value);
   }
-  return pieces.Cups(CupsToTenth(fertilizerCups)).Text(" cups.");
+  return pieces.Text(" " + shown.unit + ".");
 }
 
 Pieces QuantityPieces(const PlantingCrop& crop, const PlantingResult& result, UnitSystem units,
@@ -247,6 +218,13 @@ Pieces QuantityPieces(const PlantingCrop& crop, const PlantingResult& result, Un
   pieces.Append(ManureLine(result.amounts.manurePounds, units)).LineEnd();
   pieces.Append(FertilizerLine(result.amounts.fertilizerCups, units)).LineEnd();
   return pieces;
+}
+
+std::string SunNeeds(const CropRecord& crop) {
+  if (crop.sunCode == "0") return {};
+  std::string needs;
+  for (std::string_view phrase : SunPhrases(crop.sunCode)) needs += phrase;
+  return needs.substr(1);  // without the blank that follows "provides"
 }
 
 bool HasGrowthData(const PlantingCrop& crop) {

@@ -2,6 +2,8 @@
 // The sentences of the report's two pages, as the pieces the screens print them in. In metric
 // units (for the command line only) the same sentences carry metric amounts.
 
+#include <string>
+
 #include "planting/metric.h"
 #include "planting/pieces.h"
 #include "planting/planting.h"
@@ -20,6 +22,10 @@ Pieces YieldSentence(const PlantingCrop& crop, double yield, UnitSystem units);
 Pieces SeedSentence(const PlantingCrop& crop, double seedOunces, UnitSystem units);
 Pieces ManureLine(double manurePounds, UnitSystem units);
 Pieces FertilizerLine(double fertilizerCups, UnitSystem units);
+
+// What the sun line says the crop needs, "full sun to partial shade in hot summers"; empty for
+// a crop without a sun code.
+std::string SunNeeds(const CropRecord& crop);
 
 // Whether the crop has the height, soil and sun data, and so the timing page, too.
 bool HasGrowthData(const PlantingCrop& crop);

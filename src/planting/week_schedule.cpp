@@ -26,6 +26,18 @@ std::optional<WeekRange> ParseWeekRange(std::string_view text) {
   return WeekRange{*from, *to};
 }
 
+std::string_view StartKindName(StartKind start) {
+  switch (start) {
+    case StartKind::Transplanted:
+      return "transplanted";
+    case StartKind::Direct:
+      return "direct";
+    case StartKind::None:
+      break;
+  }
+  return "none";
+}
+
 WeekSchedule ScheduleOf(const CropRecord& crop) {
   WeekSchedule schedule;
   const std::optional<WeekRange> seedToHarvest = ParseWeekRange(crop.seedToHarvest);

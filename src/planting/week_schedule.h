@@ -24,6 +24,9 @@ enum class StartKind {
   Direct,        // sown in the garden
 };
 
+// "transplanted", "direct" or "none", as the machine formats write it.
+std::string_view StartKindName(StartKind start);
+
 struct WeekSchedule {
   StartKind start = StartKind::None;
   WeekRange seedToHarvest;

@@ -1,0 +1,104 @@
+#include "cli/arguments.h"
+
+#include <charconv>
+#include <ctime>
+#include <limits>
+
+#include "cli/command_errors.h"
+#include "planting/crop_matching.h"
+#include "planting/date_text.h"
+#include "planting/planting.h"
+
+namespace plotmere::cli {
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Optional sign, digits with an optional point (at least one digit), optional exponent.
+bool IsDecimalNumber(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) ++digits;
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponentStart = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i == exponentStart) return false;
+  }
+  return i == text.size();
+}
+
+// The number of a decimal text; past the type's range, an infinity or a zero of its sign.
+template <typename Number>
+Number DecimalValue(std::string_view text) {
+  const bool negative = text.front() == '-';
+  if (text.front() == '+' || negative) text.remove_prefix(1);
+  Number value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    const bool tiny =
+        text.find("e-") != std::string_view::npos || text.find("E-") != std::string_view::npos;
+    value = tiny ? 0 : std::numeric_limits<Number>::infinity();
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::size_t CropArgument(std::span<const PlantingCrop> crops, std::string_view typed) {
+  const CropMatch match = MatchCrop(crops, typed);
+  if (match.outcome != MatchOutcome::Found) throw UsageError(MatchProblem(crops, typed, match));
+  return match.index;
+}
+
+RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, UnitSystem units) {
+  const std::string length = "the row length '" + std::string(typed) + "'";
+  if (!IsDecimalNumber(typed)) {
+    throw UsageError(length + " is not a number of " +
+                     (units == UnitSystem::Metric ? "metres" : "feet"));
+  }
+  RowLength row;
+  RowLengthCheck check = RowLengthCheck::Usable;
+  if (units == UnitSystem::Metric) {
+    row.typedLength = DecimalValue<double>(typed);
+    row.rowFeet = FeetFromMetres(row.typedLength);
+    // Held as a single, a hair less than 0.3048 metres would come to a whole foot.
+    if (!(row.typedLength >= kMetresPerFoot)) check = RowLengthCheck::BelowOneFoot;
+  } else {
+    row.rowFeet = DecimalValue<float>(typed);
+    row.typedLength = row.rowFeet;
+  }
+  if (check == RowLengthCheck::Usable) check = CheckRowLength(crop, row.rowFeet);
+  if (check != RowLengthCheck::Usable) throw UsageError(RowLengthProblem(check, typed, units));
+  return row;
+}
+
+std::optional<std::chrono::sys_days> DateArgument(std::string_view option,
+                                                  const std::optional<std::string>& typed) {
+  if (!typed) return std::nullopt;
+  const std::optional<std::chrono::sys_days> date = ParseDate(*typed, CurrentLocalYear());
+  if (date) return date;
+  const std::string start = std::string(option) + ": ";
+  if (*typed == "02-29") {
+    throw UsageError(start + "02-29 is a day only in a leap year; give the year too, as in " +
+                     "2028-02-29");
+  }
+  throw UsageError(start + "'" + *typed + "' is not a date; give YYYY-MM-DD or MM-DD");
+}
+
+std::chrono::year CurrentLocalYear() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::year{local.tm_year + 1900};
+}
+
+}  // namespace plotmere::cli

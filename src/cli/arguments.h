@@ -1,0 +1,37 @@
+#pragma once
+// The command line's arguments read strictly: an argument that is not wholly a crop, a length
+// or a date is a usage error, with a sentence saying what is wrong.
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "planting/metric.h"
+#include "planting/planting_crop.h"
+
+namespace plotmere::cli {
+
+// The crop's place in the list; throws UsageError naming the candidates or the closest names.
+std::size_t CropArgument(std::span<const PlantingCrop> crops, std::string_view typed);
+
+struct RowLength {
+  float rowFeet = 0;       // what the computation takes
+  double typedLength = 0;  // as given: feet, or metres
+};
+
+// A decimal number and nothing else ("12abc", "20ft" and "2,5" are not), at least a foot
+// (0.3048 metres), and short enough that every amount of the crop stays finite.
+RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, UnitSystem units);
+
+// YYYY-MM-DD, or MM-DD of the current local year; no value without text. option names the
+// option in the message of a UsageError.
+std::optional<std::chrono::sys_days> DateArgument(std::string_view option,
+                                                  const std::optional<std::string>& typed);
+
+// The year of today's local date.
+std::chrono::year CurrentLocalYear();
+
+}  // namespace plotmere::cli

@@ -1,0 +1,115 @@
+#include "cli/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/command_errors.h"
+#include "cli/command_list.h"
+#include "crops/crop_table.h"
+
+#ifndef PLOTMERE_VERSION
+#error "the build defines PLOTMERE_VERSION"
+#endif
+
+namespace plotmere::cli {
+namespace {
+
+std::vector<PlantingCrop> TableCrops() {
+  DataReader reader;
+  CropTable table;
+  LoadCropTable(reader, table);
+  return BuiltInCrops(table);
+}
+
+// "plotmere: what is wrong", then where to look.
+int UsageFailure(std::ostream& err, std::string message) {
+  // The library's sentences begin with a capital; ours, after "plotmere: ", do not.
+  if (message.size() > 1 && message[0] >= 'A' && message[0] <= 'Z' && message[1] >= 'a' &&
+      message[1] <= 'z') {
+    message[0] = static_cast<char>(message[0] - 'A' + 'a');
+  }
+  err << "plotmere: " << message << "\nTry 'plotmere --help'.\n";
+  return kUsage;
+}
+
+std::string CommandNames(const CLI::App& app) {
+  std::string names;
+  const auto subcommands = app.get_subcommands([](const CLI::App*) { return true; });
+  for (std::size_t i = 0; i < subcommands.size(); ++i) {
+    if (i > 0) names += i + 1 == subcommands.size() ? " and " : ", ";
+    names += subcommands[i]->get_name();
+  }
+  return names;
+}
+
+}  // namespace
+
+Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app(
+      "Plotmere, a vegetable garden planner. Without arguments it starts the "
+      "full-screen planner.",
+      "plotmere");
+  app.set_version_flag("-V,--version", "plotmere " PLOTMERE_VERSION, "Show the version and exit");
+  bool quick = false;
+  app.add_flag("-q,--quick", quick, "Start the full-screen planner at the crop list");
+  app.require_subcommand(0, 1);
+  app.footer("Dates are YYYY-MM-DD, or MM-DD for that day this year. See plotmere(1).");
+
+  std::vector<std::unique_ptr<Subcommand>> subcommands;
+  for (SubcommandMaker make : Subcommands()) subcommands.push_back(make(app));
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return {Next::Exit, kSuccess};
+  } catch (const CLI::CallForAllHelp&) {
+    out << app.help("", CLI::AppFormatMode::All);
+    return {Next::Exit, kSuccess};
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << '\n';
+    return {Next::Exit, kSuccess};
+  } catch (const CLI::ExtrasError& error) {
+    // Words before any subcommand: a mistyped or unknown command.
+    if (app.get_subcommands().empty() && !app.remaining().empty() &&
+        !app.remaining().front().starts_with("-")) {
+      return {Next::Exit, UsageFailure(err, "unknown command '" + app.remaining().front() +
+                                                "'; the commands are " + CommandNames(app))};
+    }
+    return {Next::Exit, UsageFailure(err, error.what())};
+  } catch (const CLI::ParseError& error) {
+    // The library's own statuses are 100 and up; every one of them is a usage error here.
+    return {Next::Exit, UsageFailure(err, error.what())};
+  }
+
+  if (quick) {
+    if (!app.get_subcommands().empty()) {
+      return {Next::Exit, UsageFailure(err,
+                                       "--quick starts the full-screen planner and takes "
+                                       "no command")};
+    }
+    return {Next::ClassicQuick, kSuccess};
+  }
+
+  const std::vector<PlantingCrop> crops = TableCrops();
+  CommandContext context{out, err, crops};
+  for (const auto& subcommand : subcommands) {
+    if (!subcommand->Chosen()) continue;
+    try {
+      const int status = subcommand->Run(context);
+      // A full disk or a closed pipe must not pass for success.
+      if (!out.flush()) throw Failure("writing the results failed");
+      return {Next::Exit, status};
+    } catch (const UsageError& error) {
+      return {Next::Exit, UsageFailure(err, error.what())};
+    } catch (const Failure& error) {
+      err << "plotmere: " << error.what() << '\n';
+      return {Next::Exit, kFailure};
+    }
+  }
+  return {Next::Classic, kSuccess};
+}
+
+}  // namespace plotmere::cli

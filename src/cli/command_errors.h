@@ -1,0 +1,23 @@
+#pragma once
+// The two ways a command fails: a command line it cannot take (status 2, with a pointer to the
+// help) and a failure of what it was asked to do (status 1).
+
+#include <stdexcept>
+
+namespace plotmere::cli {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kUsage = 2;
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Failure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace plotmere::cli

@@ -1,0 +1,38 @@
+#include "cli/output_format.h"
+
+#include <array>
+#include <vector>
+
+namespace plotmere::cli {
+namespace {
+
+constexpr std::array kFormats = {Format::Text, Format::Csv, Format::Json, Format::Ics};
+
+}  // namespace
+
+std::string_view FormatName(Format format) {
+  constexpr std::array<std::string_view, 4> names = {"text", "csv", "json", "ics"};
+  return names[static_cast<std::size_t>(format)];
+}
+
+FormatOption::FormatOption(CLI::App& app, std::initializer_list<Format> formats)
+    : name_(FormatName(*formats.begin())) {
+  std::vector<std::string> names;
+  std::string list;
+  for (Format format : formats) {
+    names.emplace_back(FormatName(format));
+    list += (list.empty() ? "" : "|") + names.back();
+  }
+  app.add_option("--format", name_, "Write the results as " + list + " (default " + name_ + ")")
+      ->type_name("FORMAT")
+      ->check(CLI::IsMember(names));
+}
+
+Format FormatOption::Chosen() const {
+  for (Format format : kFormats) {
+    if (FormatName(format) == name_) return format;
+  }
+  return Format::Text;
+}
+
+}  // namespace plotmere::cli

@@ -1,0 +1,88 @@
+// plotmere report CROP LENGTH: the planting report as text, CSV or JSON, with dates from the
+// frosts given.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/command_errors.h"
+#include "cli/csv_writer.h"
+#include "cli/json_writer.h"
+#include "cli/output_format.h"
+#include "cli/planting_report.h"
+#include "cli/subcommand.h"
+#include "cli/text_writer.h"
+#include "planting/frost_dates.h"
+
+namespace plotmere::cli {
+namespace {
+
+class ReportCommand : public Subcommand {
+ public:
+  explicit ReportCommand(CLI::App& app)
+      : Subcommand(&app), format_(app, {Format::Text, Format::Csv, Format::Json}) {
+    app.add_option("CROP LENGTH", words_,
+                   "The crop, by its number or name (several words need no quotes), then the "
+                   "row length in feet");
+    app.add_option("--last-frost", lastFrost_,
+                   "Your last spring frost (YYYY-MM-DD, or MM-DD this year): dates for spring")
+        ->type_name("DATE");
+    app.add_option("--first-frost", firstFrost_,
+                   "Your first fall frost (YYYY-MM-DD, or MM-DD this year): the fall sowing date")
+        ->type_name("DATE");
+    app.add_flag("--metric", metric_, "LENGTH in metres, and every amount in metric units");
+  }
+
+  int Run(CommandContext& context) override {
+    if (words_.size() < 2) {
+      throw UsageError("report needs a crop and a row length, as in 'plotmere report tomatoes 20'");
+    }
+    // The last argument is always the length, so a crop's name needs no quotes.
+    std::string cropText;
+    for (std::size_t i = 0; i + 1 < words_.size(); ++i) {
+      cropText += (i > 0 ? " " : "") + words_[i];
+    }
+    const std::size_t place = CropArgument(context.crops, cropText);
+    const PlantingCrop& crop = context.crops[place];
+    const UnitSystem units = metric_ ? UnitSystem::Metric : UnitSystem::Imperial;
+    const RowLength row = RowLengthArgument(crop, words_.back(), units);
+
+    const FrostDates frosts{DateArgument("--last-frost", lastFrost_),
+                            DateArgument("--first-frost", firstFrost_)};
+    if (const std::optional<std::string> problem = FrostDatesProblem(frosts)) {
+      throw UsageError(*problem);
+    }
+
+    const PlantingReport report{crop, place + 1, ComputePlanting(crop, row.rowFeet, frosts), units,
+                                row.typedLength};
+    switch (format_.Chosen()) {
+      case Format::Csv:
+        WriteCsv(context.out, {ReportRecord(report)});
+        break;
+      case Format::Json:
+        WriteJson(context.out, JsonObject(ReportRecord(report)));
+        break;
+      default:
+        context.out << PlainText(ReportPieces(report));
+        break;
+    }
+    return kSuccess;
+  }
+
+ private:
+  FormatOption format_;
+  std::vector<std::string> words_;
+  std::optional<std::string> lastFrost_;
+  std::optional<std::string> firstFrost_;
+  bool metric_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Subcommand> AddReportCommand(CLI::App& parent) {
+  CLI::App* app = parent.add_subcommand("report", "The planting report for a crop and a row");
+  return std::make_unique<ReportCommand>(*app);
+}
+
+}  // namespace plotmere::cli

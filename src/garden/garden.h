@@ -1,0 +1,49 @@
+#pragma once
+// A plan's rows computed: each row a planting through the same computation as one report, its
+// season's tasks dated from the plan's frosts.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "garden/plan.h"
+#include "planting/planting.h"
+
+namespace plotmere {
+
+struct GardenRow {
+  std::size_t number = 0;        // in the plan, from 1
+  std::size_t crop = 0;          // in Garden::crops
+  std::size_t numberOfCrop = 0;  // among the plan's rows of the same crop, from 1
+  std::string label;             // the crop and the length as written: "TOMATOES (20 ft)"
+  double length = 0;             // as written, in the plan's units
+  std::string note;
+  bool fall = false;  // also sown for the fall
+  // The row's planting. Its tasks hold the fall sowing only when the row is sown for the fall.
+  PlantingResult planting;
+
+  bool HasSchedule() const { return planting.schedule.start != StartKind::None; }
+  const std::vector<Task>& tasks() const { return planting.dates.tasks; }
+};
+
+struct Garden {
+  std::string name;
+  FrostDates frosts;
+  UnitSystem units = UnitSystem::Imperial;
+  std::vector<PlantingCrop> crops;  // the plan's: built-in, then the user's own
+  std::vector<GardenRow> rows;      // in the plan's order
+
+  const PlantingCrop& CropOf(const GardenRow& row) const { return crops[row.crop]; }
+};
+
+Garden PlanGarden(const Plan& plan);
+
+// "TOMATOES (20 ft)", "TOMATOES (6.5 m)".
+std::string RowLabel(const PlantingCrop& crop, double length, UnitSystem units);
+
+// The year of the season the frost dates belong to: the last spring frost's, or the first fall
+// frost's when it is the only one known.
+std::optional<std::chrono::year> SeasonYear(const FrostDates& frosts);
+
+}  // namespace plotmere

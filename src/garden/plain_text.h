@@ -1,0 +1,25 @@
+#pragma once
+// Texts of a plan file go to terminals, calendars and spreadsheets as they stand, so they must
+// be plain printable text.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plotmere {
+
+// The first control character of a UTF-8 text (C0, DEL or C1; a tab and a line break count),
+// as its code point.
+std::optional<std::uint32_t> FirstControlCharacter(std::string_view text);
+
+// "U+0007".
+std::string CodePointName(std::uint32_t codePoint);
+
+// The text with its control characters written as "\u0007", for quoting in a message.
+std::string Printable(std::string_view text);
+
+// ASCII letters in upper case; anything else as it is.
+std::string UpperCased(std::string_view text);
+
+}  // namespace plotmere

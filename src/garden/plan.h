@@ -1,0 +1,42 @@
+#pragma once
+// A garden plan as its file gives it: the frost dates, the rows and the user's own crops.
+
+#include <string>
+#include <vector>
+
+#include "planting/frost_dates.h"
+#include "planting/metric.h"
+#include "planting/planting_crop.h"
+
+namespace plotmere {
+
+struct SourcePosition {
+  int line = 0;
+  int column = 0;
+  auto operator<=>(const SourcePosition&) const = default;
+};
+
+struct PlanError {
+  SourcePosition position;
+  std::string message;
+};
+
+struct PlanRow {
+  std::size_t crop = 0;  // in Plan::crops
+  double length = 0;     // as written: feet, or metres in a metric plan
+  float rowFeet = 0;     // the length in feet, as the computation takes it
+  std::string note;
+  bool fall = false;        // a second sowing of the row for the fall
+  SourcePosition position;  // its [[row]]
+};
+
+struct Plan {
+  std::string name;
+  FrostDates frosts;
+  UnitSystem units = UnitSystem::Imperial;
+  // The built-in crops in list order, then the user's own in the order of the file.
+  std::vector<PlantingCrop> crops;
+  std::vector<PlanRow> rows;
+};
+
+}  // namespace plotmere

@@ -1,0 +1,204 @@
+#include "garden/plan_reader.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+
+#include "garden/same_crop_name.h"
+#include "garden/toml_fields.h"
+#include "garden/user_crop_reader.h"
+#include "planting/arithmetic.h"
+#include "planting/crop_matching.h"
+#include "planting/plain_number.h"
+#include "planting/planting.h"
+
+namespace plotmere {
+namespace {
+
+const std::vector<std::string_view> kTopLevelKeys = {
+    "name", "last_spring_frost", "first_fall_frost", "units", "row", "crop"};
+const std::vector<std::string_view> kRowKeys = {"crop", "length", "note", "fall"};
+
+std::string TopLevelHint(std::string_view key) {
+  const bool topLevel =
+      key == "name" || key == "last_spring_frost" || key == "first_fall_frost" || key == "units";
+  if (!topLevel) return "";
+  return "; it is a top-level key, and top-level keys go at the top of the file, before the "
+         "first [[row]] or [[crop]]";
+}
+
+// A [[row]] as far as it could be read.
+struct RowDraft {
+  std::optional<std::string> crop;
+  std::optional<double> length;
+  std::string note;
+  bool fall = false;
+  SourcePosition position;
+  SourcePosition cropPosition;
+  SourcePosition lengthPosition;
+  toml::source_region lengthRegion;
+  SourcePosition fallPosition;
+};
+
+RowDraft ReadRow(const TomlFields& fields) {
+  fields.ReportUnknownKeys(kRowKeys, TopLevelHint);
+  RowDraft row;
+  row.position = fields.TablePosition();
+  row.cropPosition = fields.PositionOf("crop");
+  row.lengthPosition = fields.PositionOf("length");
+  row.lengthRegion = fields.RegionOf("length");
+  row.fallPosition = fields.PositionOf("fall");
+  if (!fields.Has("crop")) fields.Error(row.position, "this [[row]] has no crop");
+  if (!fields.Has("length")) fields.Error(row.position, "this [[row]] has no length");
+  row.crop = fields.Text("crop");
+  row.length = fields.Number("length");
+  row.note = fields.Text("note").value_or("");
+  row.fall = fields.Boolean("fall").value_or(false);
+  return row;
+}
+
+// Each table of an array of tables ([[row]], [[crop]]) in turn.
+template <typename ReadOne>
+void ForEachTable(const toml::table& document, std::string_view key, std::vector<PlanError>& errors,
+                  ReadOne readOne) {
+  const toml::node* value = document.get(key);
+  if (!value) return;
+  const std::string form = "[[" + std::string(key) + "]]";
+  const std::string wrong = std::string(key) + " must be written as " + form + " tables";
+  const auto* array = value->as_array();
+  if (!array) {
+    errors.push_back({PositionOf(value->source()), wrong});
+    return;
+  }
+  for (const toml::node& element : *array) {
+    const auto* table = element.as_table();
+    if (!table) {
+      errors.push_back({PositionOf(element.source()), wrong});
+      continue;
+    }
+    readOne(TomlFields(*table, form, errors));
+  }
+}
+
+std::optional<std::chrono::sys_days> Day(std::optional<std::chrono::year_month_day> date) {
+  if (!date) return std::nullopt;
+  return std::chrono::sys_days{*date};
+}
+
+void ReadTopLevel(const TomlFields& top, Plan& plan) {
+  top.ReportUnknownKeys(kTopLevelKeys, [](std::string_view) { return std::string(); });
+  plan.name = top.Text("name").value_or("");
+  if (const auto units = top.Text("units")) {
+    if (*units == "metric") {
+      plan.units = UnitSystem::Metric;
+    } else if (*units != "imperial") {
+      top.Error(top.PositionOf("units"),
+                "units must be \"imperial\" or \"metric\", not \"" + *units + "\"");
+    }
+  }
+  plan.frosts.lastSpring = Day(top.Date("last_spring_frost"));
+  plan.frosts.firstFall = Day(top.Date("first_fall_frost"));
+  if (const auto problem = FrostDatesProblem(plan.frosts)) {
+    top.Error(top.PositionOf("first_fall_frost"), *problem);
+  }
+}
+
+// The user's crops join the list after the built-in ones, each under a name of its own.
+void AddUserCrops(const std::vector<UserCrop>& userCrops, Plan& plan,
+                  std::vector<PlanError>& errors) {
+  const std::size_t builtIns = plan.crops.size();
+  for (const UserCrop& user : userCrops) {
+    const std::string& name = user.crop.record.name;
+    const auto same = std::find_if(plan.crops.begin(), plan.crops.end(), [&](const auto& crop) {
+      return IsSameCropName(crop.record.name, name);
+    });
+    if (same != plan.crops.end()) {
+      const bool builtIn = static_cast<std::size_t>(same - plan.crops.begin()) < builtIns;
+      errors.push_back({user.namePosition,
+                        builtIn ? "the name " + name +
+                                      " is taken by the "
+                                      "built-in crop " +
+                                      same->record.name
+                                : "another [[crop]] is named " + same->record.name + " already"});
+      continue;
+    }
+    plan.crops.push_back(user.crop);
+  }
+}
+
+float RowFeet(double length, UnitSystem units) {
+  return units == UnitSystem::Metric ? FeetFromMetres(length) : HeldAsSingle(length);
+}
+
+void AddRow(const RowDraft& draft, const SourceLines& source, Plan& plan,
+            std::vector<PlanError>& errors) {
+  std::optional<std::size_t> crop;
+  if (draft.crop) {
+    const CropMatch match = MatchCrop(plan.crops, *draft.crop);
+    if (match.outcome == MatchOutcome::Found) {
+      crop = match.index;
+    } else {
+      errors.push_back({draft.cropPosition, MatchProblem(plan.crops, *draft.crop, match)});
+    }
+  }
+  if (draft.fall && !plan.frosts.firstFall) {
+    errors.push_back({draft.fallPosition, "fall = true needs first_fall_frost in the plan"});
+  } else if (draft.fall && crop && !ScheduleOf(plan.crops[*crop].record).HasFallSowing()) {
+    errors.push_back({draft.fallPosition,
+                      "fall = true, but a fall planting is not "
+                      "recommended for " +
+                          plan.crops[*crop].record.name});
+  }
+  if (!draft.length) return;
+  const float rowFeet = RowFeet(*draft.length, plan.units);
+  // A length below 1 foot is wrong whatever the crop; a crop is needed to tell the rest.
+  const RowLengthCheck check = !(rowFeet >= 1) ? RowLengthCheck::BelowOneFoot
+                               : crop          ? CheckRowLength(plan.crops[*crop], rowFeet)
+                                               : RowLengthCheck::Usable;
+  if (check != RowLengthCheck::Usable) {
+    // The length as it was written: 1e39 rather than its forty digits.
+    std::string typed(source.Text(draft.lengthRegion));
+    if (typed.empty()) typed = PlainNumber(*draft.length);
+    errors.push_back({draft.lengthPosition, RowLengthProblem(check, typed, plan.units)});
+    return;
+  }
+  if (!crop) return;
+  plan.rows.push_back({*crop, *draft.length, rowFeet, draft.note, draft.fall, draft.position});
+}
+
+}  // namespace
+
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns) {
+  PlanReading reading;
+  toml::table document;
+  try {
+    document = toml::parse(text);
+  } catch (const toml::parse_error& error) {
+    reading.errors.push_back(
+        {PositionOf(error.source()), "not a valid TOML file: " + std::string(error.description())});
+    return reading;
+  }
+
+  Plan& plan = reading.plan;
+  std::vector<PlanError>& errors = reading.errors;
+  ReadTopLevel(TomlFields(document, "", errors), plan);
+
+  std::vector<UserCrop> userCrops;
+  ForEachTable(document, "crop", errors, [&](const TomlFields& fields) {
+    if (auto crop = ReadUserCrop(fields)) userCrops.push_back(std::move(*crop));
+  });
+  plan.crops.assign(builtIns.begin(), builtIns.end());
+  AddUserCrops(userCrops, plan, errors);
+
+  std::vector<RowDraft> rows;
+  ForEachTable(document, "row", errors,
+               [&](const TomlFields& fields) { rows.push_back(ReadRow(fields)); });
+  const SourceLines source(text);
+  for (const RowDraft& row : rows) AddRow(row, source, plan, errors);
+
+  std::stable_sort(errors.begin(), errors.end(),
+                   [](const PlanError& a, const PlanError& b) { return a.position < b.position; });
+  return reading;
+}
+
+}  // namespace plotmere

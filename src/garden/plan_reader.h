@@ -1,0 +1,21 @@
+#pragma once
+// Reading a plan file's text into a plan, or into every error found in it.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "garden/plan.h"
+#include "planting/planting_crop.h"
+
+namespace plotmere {
+
+struct PlanReading {
+  Plan plan;                      // only whole when there are no errors
+  std::vector<PlanError> errors;  // in the order of the file; a TOML syntax error comes alone
+};
+
+// builtIns are the table's crops in list order, which the user's own follow.
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns);
+
+}  // namespace plotmere

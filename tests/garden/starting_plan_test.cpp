@@ -1,0 +1,45 @@
+#include "garden/starting_plan.h"
+
+#include <gtest/gtest.h>
+
+#include "crops/crop_names.h"
+#include "garden/built_in_crops_for_tests.h"
+#include "garden/plan_reader.h"
+
+namespace plotmere {
+namespace {
+
+using namespace std::chrono;
+
+TEST(StartingPlanTest, ComingSeasonTurnsAfterTheLastSpringFrost) {
+  EXPECT_EQ(ComingSeasonYear(2026y / December / 31), 2027y);
+  EXPECT_EQ(ComingSeasonYear(2027y / January / 1), 2027y);
+  EXPECT_EQ(ComingSeasonYear(2027y / April / 20), 2027y);
+  EXPECT_EQ(ComingSeasonYear(2027y / April / 21), 2028y);
+}
+
+TEST(StartingPlanTest, IsAPlanWithPlaceholderDates) {
+  const PlanReading reading = ReadPlan(StartingPlan(2027y, "garden"), TheBuiltInCrops());
+  for (const PlanError& error : reading.errors) {
+    ADD_FAILURE() << error.position.line << ":" << error.position.column << ": " << error.message;
+  }
+  EXPECT_EQ(reading.plan.name, "garden");
+  EXPECT_EQ(reading.plan.frosts.lastSpring, sys_days{2027y / April / 20});
+  EXPECT_EQ(reading.plan.frosts.firstFall, sys_days{2027y / October / 15});
+  EXPECT_EQ(reading.plan.units, UnitSystem::Imperial);
+  ASSERT_EQ(reading.plan.rows.size(), 2u);
+  EXPECT_EQ(reading.plan.rows[0].crop, std::size_t{kTomatoes - 1});
+  EXPECT_EQ(reading.plan.rows[1].crop, std::size_t{kLettuce - 1});
+  EXPECT_TRUE(reading.plan.rows[1].fall);
+  EXPECT_EQ(reading.plan.crops.size(), std::size_t{kCropCount});
+}
+
+TEST(StartingPlanTest, NameIsQuotedSafely) {
+  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "a \"b\" c:\\d"), TheBuiltInCrops()).plan.name,
+            "a \"b\" c:\\d");
+  // A plan holds no control characters, so a name made of a file's name drops them.
+  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "bell\x07s"), TheBuiltInCrops()).plan.name, "bells");
+}
+
+}  // namespace
+}  // namespace plotmere
