@@ -4,13 +4,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 
 #include "cli/cli.h"
 #include "flow/program.h"
-#include "terminal/terminal_capabilities.h"
+#include "terminal/terminal_check.h"
 #include "terminal/terminal_machine.h"
 
 namespace {
@@ -34,11 +33,11 @@ int RunPlanner(bool quick) {
                  missing);
     return 1;
   }
-  const plotmere::TerminalCapabilities capabilities = plotmere::CapabilitiesFrom(
-      std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("NO_COLOR"));
+  const auto capabilities = plotmere::CapabilitiesOfThisTerminal();  // says why it refuses
+  if (!capabilities) return 1;
   try {
     // The machine hands the terminal back when it goes out of scope, before any message.
-    plotmere::TerminalMachine machine(STDIN_FILENO, STDOUT_FILENO, capabilities);
+    plotmere::TerminalMachine machine(STDIN_FILENO, STDOUT_FILENO, *capabilities);
     plotmere::Program program(machine);
     if (quick) {
       program.RunQuick();

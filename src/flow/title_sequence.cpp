@@ -55,9 +55,9 @@ void ShowTitleSequence(WindowStack& windows, Console& console) {
   console.DelaySeconds(3);
 
   OpenGrowing(windows, kLaterCredits);
-  PrintInWindow(windows, 2, 2, "All it asks of you:");
-  CenterInWindow(windows, 3, "the feet of row you plan");
-  CenterInWindow(windows, 4, "and your two frost dates.");
+  PrintInWindow(windows, 2, 2, "It asks you only for");
+  CenterInWindow(windows, 3, "the feet of row you plan,");
+  CenterInWindow(windows, 4, "and counts weeks from your frosts.");
   console.DelaySeconds(3);
 
   ClearWindow(windows);

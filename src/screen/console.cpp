@@ -1,9 +1,11 @@
 #include "screen/console.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/keys.h"
 
@@ -13,23 +15,40 @@ namespace {
 constexpr std::uint16_t kBlankCell = (kConsoleAttr << 8) | ' ';
 constexpr int kSignificantDigits = 16;
 constexpr double kMaxDelaySeconds = 86400;
+// Far beyond any exponent that still gives a finite or non-zero single.
+constexpr long long kExponentCeiling = 1'000'000'000;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
 // Plain notation: the integer digits, then a point and the rest, no 0 before the point.
+// Built by appending: g++ 12 sees a false overlap in `"." + std::string(...)` at -O2.
 std::string PlainDigits(const std::string& digits, int exponent) {
-  if (exponent < 0) return "." + std::string(-exponent - 1, '0') + digits;
+  std::string text;
+  if (exponent < 0) {
+    text += '.';
+    text.append(static_cast<std::size_t>(-exponent - 1), '0');
+    text += digits;
+    return text;
+  }
   const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-  if (digits.size() <= integerDigits)
-    return digits + std::string(integerDigits - digits.size(), '0');
-  return digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+  text.append(digits, 0, integerDigits);
+  if (digits.size() <= integerDigits) {
+    text.append(integerDigits - digits.size(), '0');
+  } else {
+    text += '.';
+    text.append(digits, integerDigits);
+  }
+  return text;
 }
 
 std::string ExponentDigits(const std::string& digits, int exponent) {
-  std::string text = digits.substr(0, 1);
-  if (digits.size() > 1) text += "." + digits.substr(1);
+  std::string text(1, digits.front());
+  if (digits.size() > 1) {
+    text += '.';
+    text.append(digits, 1);
+  }
   char tail[16];
   std::snprintf(tail, sizeof tail, "E%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
   return text + tail;
@@ -43,10 +62,12 @@ std::string NumberToText(double value) {
   if (std::isinf(value)) return sign + "Inf";
   if (value == 0) return " 0";
 
-  // The C library rounds the exact binary value to 16 significant digits, ties to even.
+  // The exact binary value rounded to 16 significant digits, ties to even; to_chars writes
+  // the point whatever LC_NUMERIC says.
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, std::fabs(value));
-  const std::string scientific = buffer;  // d.ddddddddddddddde[+-]xx
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                     std::chars_format::scientific, kSignificantDigits - 1);
+  const std::string scientific(buffer, written.ptr);  // d.ddddddddddddddde[+-]xx
   const std::size_t e = scientific.find('e');
   const int exponent = std::atoi(scientific.c_str() + e + 1);
   std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
@@ -60,28 +81,49 @@ float ParseNumber(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\n')) ++i;
 
-  std::string number;  // the accepted characters, in a form strtof reads the same way
-  if (i < line.size() && (line[i] == '+' || line[i] == '-')) number += line[i++];
-  const std::size_t mantissaStart = number.size();
-  while (i < line.size() && IsDigit(line[i])) number += line[i++];
+  bool negative = false;
+  if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+  std::string number;  // the accepted characters in the form from_chars reads, sign apart
+  // Where the first significant digit stands: 1 for the units, 0 for the tenths, -1 for the
+  // hundredths. It tells an overflow from an underflow.
+  long long magnitude = 0;
+  bool significant = false;
+  while (i < line.size() && IsDigit(line[i])) {
+    significant = significant || line[i] != '0';
+    magnitude += significant ? 1 : 0;
+    number += line[i++];
+  }
   if (i < line.size() && line[i] == '.') {
     number += line[i++];
-    while (i < line.size() && IsDigit(line[i])) number += line[i++];
+    while (i < line.size() && IsDigit(line[i])) {
+      significant = significant || line[i] != '0';
+      magnitude -= significant ? 0 : 1;
+      number += line[i++];
+    }
   }
-  const bool hasDigits =
-      std::any_of(number.begin() + static_cast<long>(mantissaStart), number.end(), IsDigit);
-  if (!hasDigits) return 0;
+  if (!std::any_of(number.begin(), number.end(), IsDigit)) return 0;
 
+  long long exponent = 0;
   if (i < line.size() && std::string_view("EeDd").find(line[i]) != std::string_view::npos) {
     std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < line.size() && (line[j] == '+' || line[j] == '-')) exponent += line[j++];
-    const std::size_t expDigits = j;
-    while (j < line.size() && IsDigit(line[j])) exponent += line[j++];
-    if (j > expDigits) number += exponent;
+    std::string exponentText = "e";
+    if (j < line.size() && (line[j] == '+' || line[j] == '-')) exponentText += line[j++];
+    const std::size_t exponentDigits = j;
+    while (j < line.size() && IsDigit(line[j])) {
+      exponent = std::min(exponent * 10 + (line[j] - '0'), kExponentCeiling);
+      exponentText += line[j++];
+    }
+    if (exponentText[1] == '-') exponent = -exponent;
+    if (j > exponentDigits) number += exponentText;
   }
-  // strtof rounds to the nearest single and gives an infinity past the single range.
-  return std::strtof(number.c_str(), nullptr);
+  // from_chars rounds to the nearest single, as strtof would but whatever LC_NUMERIC says.
+  // Past the single range it leaves the value alone: an infinity above, zero below.
+  float value = 0;
+  const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (parsed.ec == std::errc::result_out_of_range) {
+    value = magnitude + exponent > 0 ? std::numeric_limits<float>::infinity() : 0.0f;
+  }
+  return negative ? -value : value;
 }
 
 std::string FirstField(std::string_view line) {

@@ -135,6 +135,8 @@ Key AltLetter(char c) {
 
 Key Plain(unsigned char byte) {
   if (byte == 127 || byte == 8) return keys::kBackspace;
+  // Typed before raw mode, Enter went through the line discipline and became LF.
+  if (byte == '\n') return keys::kEnter;
   if (byte == 0) return keys::Extended(kScanCtrlAt);
   return Key(1, static_cast<char>(byte));
 }
@@ -313,6 +315,7 @@ Step Next(std::string_view bytes, bool silenceFollows) {
 
 std::vector<Key> KeyDecoder::Feed(std::string_view bytes, Clock::time_point now) {
   if (bytes.empty()) return {};
+  if (now - lastInput_ > kEscDelay) afterCr_ = false;
   pending_ += bytes;
   lastInput_ = now;
   return Decode(false);
@@ -333,9 +336,16 @@ std::vector<Key> KeyDecoder::Decode(bool silenceFollows) {
   std::size_t done = 0;
   const std::string_view bytes(pending_);
   while (done < bytes.size()) {
+    // A terminal that sends CR and LF for Enter sends them together: one Enter.
+    if (bytes[done] == '\n' && afterCr_) {
+      afterCr_ = false;
+      ++done;
+      continue;
+    }
     const Step step = Next(bytes.substr(done), silenceFollows);
     if (step.length == 0) break;
     if (step.key) keys.push_back(*step.key);
+    afterCr_ = bytes[done] == '\r';
     done += step.length;
   }
   pending_.erase(0, done);

@@ -1,9 +1,9 @@
 #pragma once
 // Bytes from the terminal become PC keys: characters as themselves, extended keys as 0 and the
-// scan code the PC keyboard gives them. Understands the CSI and SS3 forms that xterm, tmux,
-// the Linux console and rxvt send, with and without modifiers. A lone Esc is only known to be
-// the Esc key once the terminal has been silent for a moment after it; the caller brings the
-// clock, so this stays a pure translation.
+// scan code the PC keyboard gives them; CR, LF, or the two together, are Enter. Understands the CSI
+// and SS3 forms that xterm, tmux, the Linux console and rxvt send, with and without modifiers. A
+// lone Esc is only known to be the Esc key once the terminal has been silent for a moment after it;
+// the caller brings the clock, so this stays a pure translation.
 
 #include <chrono>
 #include <optional>
@@ -35,6 +35,7 @@ class KeyDecoder {
 
   std::string pending_;
   Clock::time_point lastInput_{};
+  bool afterCr_ = false;  // the last byte taken was a CR, so an LF with it is the same Enter
 };
 
 }  // namespace plotmere

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "terminal/cp437.h"
-
 namespace plotmere {
 namespace {
 
@@ -19,8 +17,9 @@ constexpr int kLongestBridge = 8;
 // rendition as the terminal will have them.
 class Painter {
  public:
-  Painter(std::optional<Style> pen, std::optional<CellPosition> cursor, int cols, bool erases)
-      : pen_(pen), cursor_(cursor), cols_(cols), erases_(erases) {}
+  Painter(std::optional<Style> pen, std::optional<CellPosition> cursor, int cols, bool erases,
+          const GlyphEncoding& glyphs)
+      : pen_(pen), cursor_(cursor), cols_(cols), erases_(erases), glyphs_(&glyphs) {}
 
   void PaintRow(const Frame& from, const Frame& to, int row) {
     int col = 0;
@@ -49,14 +48,27 @@ class Painter {
 
   void Append(const char* bytes) { out_ += bytes; }
 
+  // Back to the ordinary character set, so that no other output finds the terminal in the
+  // line-drawing one.
+  void LeaveLineDrawing() { SetLineDrawing(false); }
+
   const std::string& Out() const { return out_; }
   const std::optional<Style>& Pen() const { return pen_; }
   const std::optional<CellPosition>& Cursor() const { return cursor_; }
 
  private:
   void SetPen(const Style& style) {
-    out_ += SgrChange(pen_, style);
+    const std::string change = SgrChange(pen_, style);
+    // Some terminals switch character sets by rendition, so a change leaves the set first.
+    if (!change.empty()) LeaveLineDrawing();
+    out_ += change;
     pen_ = style;
+  }
+
+  void SetLineDrawing(bool on) {
+    if (on == lineDrawing_) return;
+    out_ += on ? glyphs_->Enter() : glyphs_->Exit();
+    lineDrawing_ = on;
   }
 
   // A blank that shows only its background needs no new rendition if the pen has that
@@ -71,7 +83,9 @@ class Painter {
 
   void Put(const Cell& cell) {
     SetPenFor(cell);
-    out_ += IsBlankGlyph(cell.glyph) ? std::string_view(" ") : Cp437ToUtf8(cell.glyph);
+    const GlyphEncoding::Written glyph = glyphs_->Of(IsBlankGlyph(cell.glyph) ? ' ' : cell.glyph);
+    SetLineDrawing(glyph.lineDrawing);
+    out_ += glyph.bytes;
     // Without auto-wrap the cursor stays on the last column.
     cursor_->col = std::min(cursor_->col + 1, cols_ - 1);
   }
@@ -114,16 +128,23 @@ class Painter {
     return true;
   }
 
+  // A painter going on from where this one has left the terminal, with no output yet.
+  Painter FromHere() const {
+    Painter painter(pen_, cursor_, cols_, erases_, *glyphs_);
+    painter.lineDrawing_ = lineDrawing_;
+    return painter;
+  }
+
   // After a write, a short gap of unchanged cells before the next change may be cheaper to
   // send again than to jump over.
   void Bridge(const Frame& from, const Frame& to, int row, int col) {
     const int next = NextChange(from, to, row, col);
     if (next == col || next >= cols_ || next - col > kLongestBridge) return;
     if (cursor_->col != col) return;  // stuck on the last column
-    Painter resend(pen_, cursor_, cols_, erases_);
+    Painter resend = FromHere();
     for (int c = col; c < next; ++c) resend.Put(to.At(row, c));
     resend.SetPenFor(to.At(row, next));
-    Painter jump(pen_, cursor_, cols_, erases_);
+    Painter jump = FromHere();
     jump.MoveTo({row, next});
     jump.SetPenFor(to.At(row, next));
     if (resend.out_.size() >= jump.out_.size()) return;
@@ -135,6 +156,8 @@ class Painter {
   std::optional<CellPosition> cursor_;
   int cols_;
   bool erases_;
+  const GlyphEncoding* glyphs_;
+  bool lineDrawing_ = false;  // the terminal is in its line-drawing set
 };
 
 // The rendition to clear with: that of the background most blanks of the frame show, where
@@ -173,7 +196,7 @@ std::size_t CellsToRedraw(const Frame& frame, const Style& clearStyle) {
 std::string Renderer::Render(const Frame& next) {
   const bool known = shown_ && shown_->rows == next.rows && shown_->cols == next.cols;
 
-  Painter diff(pen_, cursor_, next.cols, erases_);
+  Painter diff(pen_, cursor_, next.cols, erases_, glyphs_);
   if (known) {
     for (int row = 0; row < next.rows; ++row) diff.PaintRow(*shown_, next, row);
   }
@@ -181,14 +204,17 @@ std::string Renderer::Render(const Frame& next) {
   const Style clearStyle = ClearStyle(next, erases_);
   // A clear and redraw costs at least a byte for every cell the clear does not leave right.
   if (!known || diff.Out().size() > CellsToRedraw(next, clearStyle)) {
-    Painter redraw(pen_, cursor_, next.cols, erases_);
+    Painter redraw(pen_, cursor_, next.cols, erases_, glyphs_);
     redraw.Clear(clearStyle);
     const Frame cleared(next.rows, next.cols, Cell{' ', clearStyle});
     for (int row = 0; row < next.rows; ++row) redraw.PaintRow(cleared, next, row);
     if (!known || redraw.Out().size() < diff.Out().size()) chosen = redraw;
   }
 
-  std::string out;
+  chosen.LeaveLineDrawing();
+
+  // A terminal in an unknown state may not have the line-drawing set ready.
+  std::string out = known ? "" : glyphs_.Enable();
   std::optional<bool> cursorShown = cursorShown_;
   if (!chosen.Out().empty() && cursorShown != false) {
     out += kHideCursor;

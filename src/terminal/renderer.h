@@ -6,16 +6,19 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "terminal/frame.h"
+#include "terminal/glyph_encoding.h"
 
 namespace plotmere {
 
 class Renderer {
  public:
   // `erases`: the terminal knows ECH and EL and fills what they erase with the current
-  // background colour.
-  explicit Renderer(bool erases) : erases_(erases) {}
+  // background colour. `glyphs`: how the glyphs are written.
+  explicit Renderer(bool erases, GlyphEncoding glyphs = {})
+      : erases_(erases), glyphs_(std::move(glyphs)) {}
 
   // The bytes that make the terminal show `next`; from then on it is taken to show `next`.
   std::string Render(const Frame& next);
@@ -26,6 +29,7 @@ class Renderer {
 
  private:
   bool erases_;
+  GlyphEncoding glyphs_;
   std::optional<Frame> shown_;
   std::optional<Style> pen_;
   std::optional<CellPosition> cursor_;

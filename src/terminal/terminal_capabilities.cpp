@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "display/colour_support.h"
+
 namespace plotmere {
 namespace {
 
@@ -10,10 +12,6 @@ constexpr std::array<std::string_view, 16> kSixteenColourFamilies = {
     "xterm", "tmux", "screen",  "rxvt", "vte",   "gnome", "konsole", "alacritty",
     "kitty", "foot", "wezterm", "st",   "putty", "iterm", "contour", "ghostty",
 };
-
-bool IsSet(const char* value) {
-  return value != nullptr && *value != '\0';
-}
 
 bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
@@ -25,34 +23,55 @@ bool InFamily(std::string_view term, std::string_view family) {
   return term.size() == family.size() || term[family.size()] == '-' || term[family.size()] == '.';
 }
 
-// The DEC video terminals (vt52, vt100, vt220, ...) had no colours; "vte" is another matter.
-bool IsDecTerminal(std::string_view term) {
-  return term.size() > 2 && term.starts_with("vt") && term[2] >= '0' && term[2] <= '9';
+bool InSixteenColourFamily(std::string_view term) {
+  for (std::string_view family : kSixteenColourFamilies) {
+    if (InFamily(term, family)) return true;
+  }
+  return false;
 }
 
-bool Colourless(std::string_view term) {
-  return term.empty() || term == "dumb" || term == "unknown" || IsDecTerminal(term);
+// The DEC terminals from the VT100 on address the cursor as ANSI later wrote it down.
+bool IsAnsiDecTerminal(std::string_view term) {
+  return term.size() > 4 && term.starts_with("vt") && term[2] >= '1' && term[2] <= '9' &&
+         term[3] >= '0' && term[3] <= '9' && term[4] >= '0' && term[4] <= '9';
+}
+
+Look LookFor(ColourSupport colours, bool sixteen) {
+  switch (colours) {
+    case ColourSupport::None:
+      return Look::Monochrome;
+    case ColourSupport::TrueColour:
+      return Look::TrueColour;
+    case ColourSupport::Indexed:
+      break;
+  }
+  return sixteen ? Look::SixteenColours : Look::EightColours;
 }
 
 }  // namespace
 
-TerminalCapabilities CapabilitiesFrom(const char* term, const char* colorTerm,
-                                      const char* noColor) {
-  const std::string_view name = term ? term : "";
-  TerminalCapabilities capabilities;
-  bool sixteen =
-      Contains(name, "256color") || Contains(name, "16color") || Contains(name, "direct");
-  for (std::string_view family : kSixteenColourFamilies)
-    sixteen = sixteen || InFamily(name, family);
-  capabilities.erases = sixteen || name == "linux";
+bool NameKnowsAnsiCursor(std::string_view term) {
+  return InSixteenColourFamily(term) || InFamily(term, "linux") || InFamily(term, "ansi") ||
+         IsAnsiDecTerminal(term);
+}
 
-  if (IsSet(noColor) || Colourless(name)) {
-    capabilities.look = Look::Monochrome;
-  } else if (IsSet(colorTerm) && (std::string_view(colorTerm) == "truecolor" ||
-                                  std::string_view(colorTerm) == "24bit")) {
-    capabilities.look = Look::TrueColour;
-  } else {
-    capabilities.look = sixteen ? Look::SixteenColours : Look::EightColours;
+TerminalCapabilities CapabilitiesFrom(const std::optional<TerminfoEntry>& entry,
+                                      std::string_view term, const char* colorTerm,
+                                      const char* noColor, bool utf8) {
+  const bool sixteenByName = InSixteenColourFamily(term) || Contains(term, "256color") ||
+                             Contains(term, "16color") || Contains(term, "direct");
+  TerminalCapabilities capabilities;
+  capabilities.erases = sixteenByName || term == "linux";
+  // Many entries say 8 colours for terminals that show 16; those of 16 or more are believed.
+  const bool sixteen = sixteenByName || (entry && entry->colours >= 16);
+  capabilities.look = LookFor(ColourSupportFrom(entry, term, colorTerm, noColor), sixteen);
+  if (!utf8) {
+    std::optional<LineDrawing> lineDrawing;
+    if (entry) {
+      lineDrawing = LineDrawing{entry->lineDrawingMap, entry->enableLineDrawing,
+                                entry->enterLineDrawing, entry->exitLineDrawing};
+    }
+    capabilities.glyphs = GlyphEncoding::Ascii(lineDrawing);
   }
   return capabilities;
 }

@@ -15,9 +15,9 @@ const Key kCtrlZ = "\x1a";
 }  // namespace
 
 TerminalMachine::TerminalMachine(int in, int out, const TerminalCapabilities& capabilities)
-    : tty_(in, out),
+    : tty_(in, out, capabilities.glyphs.Exit()),
       capabilities_(capabilities),
-      renderer_(capabilities.erases),
+      renderer_(capabilities.erases, capabilities.glyphs),
       timerStart_(Clock::now()) {
   Relayout();
 }
@@ -27,23 +27,26 @@ TerminalMachine::~TerminalMachine() {
 }
 
 void TerminalMachine::CellTransfer() {
-  if (!frameDeadline_) frameDeadline_ = Clock::now() + kFramePeriod;
+  HoldWhileHidden();
+  if (!frameDeadline_) frameDeadline_ = ProgramNow() + kFramePeriod;
   if (++transfersInFrame_ < kTransfersPerFrame) return;
   transfersInFrame_ = 0;
   Flush();
-  while (Clock::now() < *frameDeadline_) Await(*frameDeadline_);
+  while (ProgramNow() < *frameDeadline_) Await(*frameDeadline_);
   *frameDeadline_ += kFramePeriod;
   // Behind time (the terminal was slow to take the output): start afresh rather than rush.
-  if (*frameDeadline_ < Clock::now()) frameDeadline_.reset();
+  if (*frameDeadline_ < ProgramNow()) frameDeadline_.reset();
 }
 
 bool TerminalMachine::KeyWaiting() {
-  Await(Clock::now());
+  HoldWhileHidden();
+  Await(ProgramNow());
   return !keyboard_.empty();
 }
 
 Key TerminalMachine::PollKey() {
-  if (keyboard_.empty()) Await(Clock::now());
+  HoldWhileHidden();
+  if (keyboard_.empty()) Await(ProgramNow());
   if (keyboard_.empty()) return {};
   Key key = keyboard_.front();
   keyboard_.pop_front();
@@ -51,12 +54,14 @@ Key TerminalMachine::PollKey() {
 }
 
 void TerminalMachine::WaitForKey() {
+  HoldWhileHidden();
   Flush();
   EndFrame();
   while (keyboard_.empty()) Await(std::nullopt);
 }
 
 void TerminalMachine::WaitTicks(int ticks) {
+  HoldWhileHidden();
   Flush();
   EndFrame();
   if (ticks <= 0) return;
@@ -65,9 +70,9 @@ void TerminalMachine::WaitTicks(int ticks) {
     return timerStart_ + std::chrono::duration_cast<Clock::duration>(tick * count);
   };
   // The count starts at the next tick: the pause is between ticks - 1 and ticks long.
-  const double current = std::floor((Clock::now() - timerStart_) / tick);
+  const double current = std::floor((ProgramNow() - timerStart_) / tick);
   const Clock::time_point end = tickTime(current + ticks);
-  while (Clock::now() < end) Await(end);
+  while (ProgramNow() < end) Await(end);
 }
 
 void TerminalMachine::ShowCursor(int row, int col) {
@@ -85,7 +90,23 @@ void TerminalMachine::EndFrame() {
   frameDeadline_.reset();
 }
 
+TerminalMachine::Clock::time_point TerminalMachine::ProgramNow() const {
+  return Clock::now() - hiddenTime_;
+}
+
 void TerminalMachine::Await(std::optional<Clock::time_point> until) {
+  AwaitEvents(until ? std::optional(*until + hiddenTime_) : std::nullopt);
+  HoldWhileHidden();
+}
+
+void TerminalMachine::HoldWhileHidden() {
+  if (layout_.Fits()) return;
+  const Clock::time_point since = Clock::now();
+  while (!layout_.Fits()) AwaitEvents(std::nullopt);
+  hiddenTime_ += Clock::now() - since;
+}
+
+void TerminalMachine::AwaitEvents(std::optional<Clock::time_point> until) {
   std::optional<Clock::time_point> deadline = until;
   if (const auto escape = decoder_.Deadline()) {
     deadline = deadline ? std::min(*deadline, *escape) : escape;
@@ -123,7 +144,10 @@ void TerminalMachine::Redraw() {
 }
 
 void TerminalMachine::Suspend() {
+  // Stopped, the screen cannot be seen either.
+  const Clock::time_point since = Clock::now();
   tty_.Suspend();
+  hiddenTime_ += Clock::now() - since;
   Redraw();
 }
 

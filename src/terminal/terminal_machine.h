@@ -3,6 +3,10 @@
 // keyboard buffer filled by the key decoder, the timer from the monotonic clock and the border
 // around the centred screen. Drawing is paced as on a VGA: about 400 cell transfers a frame,
 // 70 frames a second, the screen shown after every frame and at every key wait and pause.
+// While the screen cannot be seen (the terminal too small for it, or the program stopped),
+// time stands still for the program: it is held at its next call, its pauses and frames
+// resume with the time they had left, and keys typed meanwhile wait in the buffer in order.
+// Ctrl-C, Ctrl-Z and the signals still act at once.
 
 #include <chrono>
 #include <cstdint>
@@ -44,8 +48,15 @@ class TerminalMachine : public Machine {
 
   void Flush();
   void EndFrame();
-  // One wait for input or a signal, until `until` or the decoder's Esc deadline.
+  // The clock less the time the screen could not be seen: the program's own time.
+  Clock::time_point ProgramNow() const;
+  // One wait for input or a signal until `until`, in the program's time, then a hold if the
+  // screen cannot be seen.
   void Await(std::optional<Clock::time_point> until);
+  // Waits, taking keys and signals, for as long as the terminal is too small for the screen.
+  void HoldWhileHidden();
+  // One wait for input or a signal, until `until` or the decoder's Esc deadline.
+  void AwaitEvents(std::optional<Clock::time_point> until);
   void Take(const std::vector<Key>& keys);
   void Relayout();
   void Redraw();
@@ -62,6 +73,7 @@ class TerminalMachine : public Machine {
   int transfersInFrame_ = 0;
   std::optional<Clock::time_point> frameDeadline_;
   Clock::time_point timerStart_;  // tick 0
+  Clock::duration hiddenTime_{};  // how long the screen could not be seen, all told
 };
 
 }  // namespace plotmere

@@ -16,9 +16,11 @@
 namespace plotmere {
 namespace {
 
-// Cancels any sequence a cut-off write left open, then resets the rendition, turns
-// auto-wrap back on and shows the cursor; the cursor move to the leaving row follows.
-constexpr char kLeavingPrefix[] = "\x18\x1b[0m\x1b[?7h\x1b[?25h";
+// Cancels any sequence a cut-off write left open; the way out of the line-drawing set
+// follows, then these reset the rendition, turn auto-wrap back on and show the cursor, and
+// the cursor moves to the leaving row.
+constexpr char kCancel[] = "\x18";
+constexpr char kRestore[] = "\x1b[0m\x1b[?7h\x1b[?25h";
 // The renderer hides the cursor when it first draws.
 constexpr char kEntering[] = "\x1b[?7l";
 
@@ -33,7 +35,8 @@ struct SignalShared {
   int wakeRead = -1;
   int wakeWrite = -1;
   termios cooked{};
-  char leaving[64] = {};
+  char exitLineDrawing[GlyphEncoding::kLongestExit + 1] = {};
+  char leaving[128] = {};
   std::size_t leavingLength = 0;
   volatile sig_atomic_t raw = 0;
   std::array<struct sigaction, kLeavingSignals.size() + kNotedSignals.size()> previous{};
@@ -125,8 +128,11 @@ bool IsInteractive(int in, int out) {
   return isatty(in) == 1 && isatty(out) == 1;
 }
 
-Tty::Tty(int in, int out) : in_(in), out_(out) {
+Tty::Tty(int in, int out, std::string_view exitLineDrawing) : in_(in), out_(out) {
   if (tcgetattr(in, &shared.cooked) != 0) Fail("reading the terminal's settings");
+  const std::size_t exitLength = std::min(exitLineDrawing.size(), GlyphEncoding::kLongestExit);
+  std::copy_n(exitLineDrawing.data(), exitLength, shared.exitLineDrawing);
+  shared.exitLineDrawing[exitLength] = '\0';
   std::array<int, 2> wake{};
   if (pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) Fail("creating the signal pipe");
   shared.in = in;
@@ -186,8 +192,8 @@ void Tty::Leave() {
 void Tty::SetLeavingRow(int row) {
   LeavingSignalsBlocked blocked;
   // Onto the row itself, then a line feed: below it, scrolling if it is the last row.
-  const int length = std::snprintf(shared.leaving, sizeof shared.leaving, "%s\x1b[%dH\r\n",
-                                   kLeavingPrefix, row + 1);
+  const int length = std::snprintf(shared.leaving, sizeof shared.leaving, "%s%s%s\x1b[%dH\r\n",
+                                   kCancel, shared.exitLineDrawing, kRestore, row + 1);
   shared.leavingLength = static_cast<std::size_t>(length);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/glyph_encoding.h"
 #include "terminal/screen_layout.h"
 
 namespace plotmere {
@@ -29,7 +30,8 @@ class Tty {
 
   // Raw mode without signals from keys, and no auto-wrap. SIGTERM, SIGHUP, SIGINT and SIGQUIT
   // hand the terminal back before they end the program, unless they were ignored already.
-  Tty(int in, int out);
+  // Handing it back starts with `exitLineDrawing`, in case output was cut off inside the set.
+  Tty(int in, int out, std::string_view exitLineDrawing = {});
   ~Tty();
   Tty(const Tty&) = delete;
   Tty& operator=(const Tty&) = delete;

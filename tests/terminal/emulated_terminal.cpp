@@ -35,9 +35,9 @@ bool IsBlank(char32_t c) {
 
 }  // namespace
 
-EmulatedTerminal::EmulatedTerminal(int rows, int cols)
+EmulatedTerminal::EmulatedTerminal(int rows, int cols, bool utf8)
     : rows(rows), cols(cols), vterm_(vterm_new(rows, cols)) {
-  vterm_set_utf8(vterm_, 1);
+  vterm_set_utf8(vterm_, utf8 ? 1 : 0);
   screen_ = vterm_obtain_screen(vterm_);
   vterm_screen_reset(screen_, 1);
 }

@@ -19,7 +19,8 @@ struct ShownCell {
 
 class EmulatedTerminal {
  public:
-  EmulatedTerminal(int rows, int cols);
+  // `utf8`: reads UTF-8, else single bytes (with the line-drawing set through ESC ( 0, SO, SI).
+  EmulatedTerminal(int rows, int cols, bool utf8 = true);
   ~EmulatedTerminal();
   EmulatedTerminal(const EmulatedTerminal&) = delete;
   EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;

@@ -42,6 +42,15 @@ const std::vector<Form> kForms = {
     {"any", "a", {"a"}},
     {"any", "Z9 ", {"Z", "9", " "}},
     {"any", "\r", {keys::kEnter}},
+    // Enter through the line discipline before raw mode, or from a terminal sending CR LF.
+    {"line mode", "\n", {keys::kEnter}},
+    {"any", "\r\n", {keys::kEnter}},
+    {"any", "\r\n\r\n", {keys::kEnter, keys::kEnter}},
+    {"any", "\n\n", {keys::kEnter, keys::kEnter}},
+    {"any", "\n\r", {keys::kEnter, keys::kEnter}},
+    {"any", "\r\r\n", {keys::kEnter, keys::kEnter}},
+    {"any", "\rx\n", {keys::kEnter, "x", keys::kEnter}},
+    {"line mode", "\x1b[B\n", {Extended(80), keys::kEnter}},
     {"any", "\t", {"\t"}},
     {"any", "\x7f", {keys::kBackspace}},           // most terminals' Backspace, tmux's BSpace
     {"any", "\b", {keys::kBackspace}},             // the others'
@@ -222,6 +231,14 @@ TEST(EscDelay, BytesAfterTheDelayAreKeysOfTheirOwn) {
   decoder.Feed("\x1b", kStart);
   EXPECT_EQ(decoder.Expire(kStart + 30ms), std::vector<Key>{keys::kEsc});
   EXPECT_EQ(decoder.Feed("[A", kStart + 31ms), (std::vector<Key>{"[", "A"}));
+}
+
+TEST(CrLf, AnLfLongAfterTheCrIsAnEnterOfItsOwn) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.Feed("\r", kStart), std::vector<Key>{keys::kEnter});
+  EXPECT_EQ(decoder.Feed("\n", kStart + 10ms), std::vector<Key>{});
+  EXPECT_EQ(decoder.Feed("\r", kStart + 20ms), std::vector<Key>{keys::kEnter});
+  EXPECT_EQ(decoder.Feed("\n", kStart + 500ms), std::vector<Key>{keys::kEnter});
 }
 
 TEST(EscDelay, UnfinishedSequencesResolveWhenTheTerminalFallsSilent) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 #include <string>
@@ -164,6 +165,54 @@ INSTANTIATE_TEST_SUITE_P(Looks, RandomFrames,
                                            Case{Look::Monochrome, true, 25, 80},
                                            Case{Look::Monochrome, false, 4, 9}),
                          CaseName);
+
+// Two emulator cells look the same: blank ones written or erased alike.
+bool SameLook(const test::ShownCell& a, const test::ShownCell& b) {
+  auto blank = [](char32_t c) { return c == 0 || c == U' '; };
+  if (blank(a.character) && blank(b.character) && !a.style.reverse && !b.style.reverse &&
+      !a.style.underline && !b.style.underline) {
+    return a.style.bg == b.style.bg;
+  }
+  return a.character == b.character && a.style == b.style;
+}
+
+// Outside UTF-8 the diffs go in and out of the line-drawing set, and must leave the emulator
+// as a fresh drawing of the same frame does, in nothing but ASCII.
+TEST(RandomFramesInAscii, LeaveTheEmulatorAsAFreshDrawingWould) {
+  const std::string map = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+  const LineDrawing sets[] = {{map, "", "\x1b(0", "\x1b(B"}, {map, "\x1b)0", "\x0e", "\x0f"}};
+  for (const LineDrawing& set : sets) {
+    SCOPED_TRACE(testing::PrintToString(set.enter));
+    const GlyphEncoding glyphs = GlyphEncoding::Ascii(set);
+    EmulatedTerminal terminal(25, 80, false);
+    terminal.Feed("\x1b[?7l");
+    Renderer renderer(true, glyphs);
+    FrameChanger changer(7, Look::SixteenColours);
+    Frame frame(25, 80, changer.RandomCell());
+    for (int step = 0; step < 40; ++step) {
+      changer.Change(frame);
+      if (step == 20) renderer.Forget();
+      const std::string bytes = renderer.Render(frame);
+      ASSERT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; }));
+      terminal.Feed(bytes);
+      EmulatedTerminal fresh(25, 80, false);
+      fresh.Feed("\x1b[?7l" + Renderer(true, glyphs).Render(frame));
+      int wrong = 0;
+      for (int row = 0; row < 25; ++row) {
+        for (int col = 0; col < 80; ++col) {
+          if (!SameLook(terminal.At(row, col), fresh.At(row, col)) && ++wrong <= 3) {
+            ADD_FAILURE() << "step " << step << ": cell " << row << "," << col;
+          }
+        }
+      }
+      if (frame.cursor) {
+        EXPECT_EQ(terminal.CursorRow(), frame.cursor->row) << "step " << step;
+        EXPECT_EQ(terminal.CursorCol(), frame.cursor->col) << "step " << step;
+      }
+      if (HasFailure()) return;
+    }
+  }
+}
 
 TEST(Renderer, SendsNothingWhenNothingChanged) {
   Renderer renderer(true);

@@ -9,33 +9,44 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
 #include "platform/keys.h"
 #include "support/screen_text.h"
+#include "terminal/child_process.h"
 #include "terminal/emulated_terminal.h"
 #include "terminal/frame_composer.h"
 #include "terminal/pseudo_terminal.h"
+#include "terminal/watchdog.h"
 
 namespace plotmere {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using test::ChildProcess;
 using test::EmulatedTerminal;
 using test::PseudoTerminal;
+using test::Watchdog;
 
-constexpr TerminalCapabilities kColourTerminal{Look::SixteenColours, true};
+const TerminalCapabilities kColourTerminal{Look::SixteenColours, true, {}};
 constexpr auto kFrame = std::chrono::nanoseconds(1'000'000'000 / 70);
 constexpr double kTickSeconds = 1 / kTicksPerSecond;
+// Fixed figures, so that a wrong constant in the code cannot pass as right: the PC's timer
+// ticks about 18.2 times a second, and a VGA frame is 1/70 s.
+constexpr double kPcTickSeconds = 1 / 18.2065;
+// Long enough for any wait a test means, well short of CTest's timeout.
+constexpr auto kLongestWait = 30s;
 
 class TerminalMachineTest : public ::testing::Test {
  protected:
   explicit TerminalMachineTest(int rows = 25, int cols = 80)
       : terminal(rows, cols),
         machine(std::make_unique<TerminalMachine>(terminal.Device(), terminal.Device(),
-                                                  kColourTerminal)) {}
+                                                  kColourTerminal)),
+        watchdog(terminal, kLongestWait) {}
 
   void Put(int row, int col, char c, int attr) {
     machine->video[test::CellIndex(row, col)] =
@@ -53,8 +64,49 @@ class TerminalMachineTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) machine->CellTransfer();
   }
 
+  // Makes the terminal too small for the screen, or large enough again, as a window would.
+  // The machine hears of it at its next wait; the notice comes after the output from the
+  // point returned.
+  std::size_t Shrink() {
+    const std::size_t before = terminal.Settle();
+    terminal.Resize(20, 70);
+    raise(SIGWINCH);
+    return before;
+  }
+  void Enlarge() {
+    terminal.Resize(25, 80);
+    raise(SIGWINCH);
+  }
+
   PseudoTerminal terminal;
   std::unique_ptr<TerminalMachine> machine;
+  Watchdog watchdog;
+};
+
+// A call into the machine on a thread of its own, to see whether it has returned.
+class Call {
+ public:
+  template <typename Body>
+  explicit Call(Body body)
+      : thread_([this, body] {
+          // The watchdog's hang-up ends a wait by throwing; the test has failed already then.
+          try {
+            body();
+          } catch (const std::exception&) {
+          }
+          returned_ = true;
+        }) {}
+  ~Call() {
+    if (thread_.joinable()) thread_.join();
+  }
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+  bool Returned() const { return returned_; }
+  void Join() { thread_.join(); }
+
+ private:
+  std::atomic<bool> returned_ = false;
+  std::thread thread_;
 };
 
 TEST_F(TerminalMachineTest, ShowsTheBufferAfterEachFrameOfTransfers) {
@@ -67,8 +119,9 @@ TEST_F(TerminalMachineTest, ShowsTheBufferAfterEachFrameOfTransfers) {
 }
 
 TEST_F(TerminalMachineTest, PacesTransfersAtSeventyFramesASecond) {
+  // About 400 transfers a frame: 7000 take at least 17 frames.
   const auto start = Clock::now();
-  Transfers(17 * TerminalMachine::kTransfersPerFrame + 200);
+  Transfers(7000);
   const auto elapsed = Clock::now() - start;
   EXPECT_GE(elapsed, 17 * kFrame);
   EXPECT_LT(elapsed, 17 * kFrame + 500ms);
@@ -103,6 +156,14 @@ TEST_F(TerminalMachineTest, PausesCountTicksFromTheNextOne) {
   const std::chrono::duration<double> second = Clock::now() - again;
   EXPECT_GE(second.count(), 0.9 * kTickSeconds);
   EXPECT_LT(second.count(), kTickSeconds + 0.1);
+}
+
+TEST_F(TerminalMachineTest, AThreeSecondPauseLastsAtLeastFiftyFourTicks) {
+  const auto start = Clock::now();
+  machine->WaitTicks(55);  // the title's 3 seconds
+  const std::chrono::duration<double> elapsed = Clock::now() - start;
+  EXPECT_GE(elapsed.count(), 54 * kPcTickSeconds);
+  EXPECT_LT(elapsed.count(), 55 * kPcTickSeconds + 0.5);
 }
 
 TEST_F(TerminalMachineTest, ShowsTheScreenAtOnceWhenPausing) {
@@ -166,10 +227,88 @@ TEST_F(TerminalMachineTest, ShowsANoticeWhileTheTerminalIsTooSmall) {
   const std::size_t before = terminal.Settle();
   terminal.Resize(20, 70);
   raise(SIGWINCH);
-  machine->KeyWaiting();
+  Call looking([&] { machine->KeyWaiting(); });
   ASSERT_TRUE(terminal.AwaitOutput("80x25", before));
   const auto shown = Shown(20, 70, before);
   EXPECT_EQ(shown->RowText(0).substr(0, 41), kTooSmallNotice);
+  Enlarge();
+}
+
+// While the notice is up the program does not run: a pause resumes with the time it had
+// left, paced drawing waits, and no key is handed to the program.
+TEST_F(TerminalMachineTest, APauseStandsStillWhileTheScreenCannotBeSeen) {
+  const std::chrono::duration<double> shortest(54 * kPcTickSeconds);
+  const std::chrono::duration<double> longest(55 * kPcTickSeconds);
+  const auto start = Clock::now();
+  Call pause([&] { machine->WaitTicks(55); });
+  std::this_thread::sleep_for(1200ms);
+  const auto shrunk = Clock::now();
+  ASSERT_TRUE(terminal.AwaitOutput("80x25", Shrink()));
+  std::this_thread::sleep_for(2500ms);  // past the whole pause
+  EXPECT_FALSE(pause.Returned()) << "the pause ran on behind the notice";
+  const auto enlarged = Clock::now();
+  Enlarge();
+  pause.Join();
+  const auto after = Clock::now() - enlarged;
+  const auto shownBefore = shrunk - start;
+  EXPECT_GE(after, shortest - shownBefore - 300ms) << "the pause did not have its time left";
+  EXPECT_LT(after, longest - shownBefore + 900ms) << "the pause began again";
+}
+
+TEST_F(TerminalMachineTest, DrawingWaitsWhileTheScreenCannotBeSeen) {
+  const std::size_t shrunk = Shrink();
+  {
+    Call drawing([&] { Transfers(3 * TerminalMachine::kTransfersPerFrame); });
+    ASSERT_TRUE(terminal.AwaitOutput("80x25", shrunk));
+    std::this_thread::sleep_for(300ms);  // many frames' worth
+    EXPECT_FALSE(drawing.Returned());
+    Enlarge();
+  }
+}
+
+TEST_F(TerminalMachineTest, KeysWaitInOrderWhileTheScreenCannotBeSeen) {
+  const std::size_t shrunk = Shrink();
+  Key first;
+  {
+    Call waiting([&] {
+      machine->WaitForKey();
+      first = machine->PollKey();
+    });
+    ASSERT_TRUE(terminal.AwaitOutput("80x25", shrunk));
+    terminal.Type("ab\x1b[B");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(waiting.Returned()) << "a key was handed to the program";
+    Enlarge();
+  }
+  EXPECT_EQ(first, "a");
+  EXPECT_EQ(machine->PollKey(), "b");
+  EXPECT_EQ(machine->PollKey(), keys::Down());
+  EXPECT_FALSE(machine->KeyWaiting());
+}
+
+TEST_F(TerminalMachineTest, CtrlCStillEndsWhileTheScreenCannotBeSeen) {
+  const std::size_t shrunk = Shrink();
+  std::atomic<bool> interrupted = false;
+  Call waiting([&] {
+    try {
+      machine->WaitTicks(10);
+    } catch (const Interrupted&) {
+      interrupted = true;
+    }
+  });
+  ASSERT_TRUE(terminal.AwaitOutput("80x25", shrunk));
+  terminal.Type("\x03");
+  waiting.Join();
+  EXPECT_TRUE(interrupted);
+}
+
+TEST_F(TerminalMachineTest, TurnsAutoWrapOff) {
+  terminal.Type("k");
+  machine->WaitForKey();
+  const auto shown = Shown(25, 80);
+  shown->Feed("\x1b[1;80HAB");  // two characters from the last column of the first row
+  EXPECT_EQ(shown->At(0, 79).character, U'B');
+  EXPECT_EQ(shown->At(1, 0).character, 0u) << "wrapped onto the next row";
 }
 
 TEST_F(TerminalMachineTest, ShowsMonochromeInVideoMode7) {
@@ -226,37 +365,71 @@ TEST_F(TerminalMachineTest, EndsWhenTheTerminalGoesAway) {
 TEST(TerminalMachine, KeepsIgnoredWhatWasIgnoredAtStart) {
   constexpr int kIgnored[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP};
   PseudoTerminal terminal(25, 80);
-  const pid_t child = fork();
-  if (child == 0) {
+  ChildProcess child([&] {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     for (int signal : kIgnored) sigaction(signal, &ignore, nullptr);
-    int result = 0;
-    {
-      TerminalMachine machine(terminal.Device(), terminal.Device(), kColourTerminal);
-      for (int signal : kIgnored) {
-        struct sigaction now {};
-        sigaction(signal, nullptr, &now);
-        if (now.sa_handler != SIG_IGN) result = 10 + signal;
-      }
-      machine.WaitForKey();
-      if (machine.PollKey() != "k") result = 1;
+    TerminalMachine machine(terminal.Device(), terminal.Device(), kColourTerminal);
+    for (int signal : kIgnored) {
+      struct sigaction now {};
+      sigaction(signal, nullptr, &now);
+      if (now.sa_handler != SIG_IGN) return 10 + signal;
     }
-    _exit(result);
-  }
-  ASSERT_GT(child, 0);
+    machine.WaitForKey();
+    return machine.PollKey() == "k" ? 0 : 1;
+  });
   ASSERT_TRUE(terminal.AwaitOutput("\x1b[?7l"));  // in raw mode
   terminal.Type("\x1a");                          // Ctrl-Z
   terminal.Type("k");
-  int status = 0;
-  waitpid(child, &status, WUNTRACED);
-  if (WIFSTOPPED(status)) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    FAIL() << "stopped at Ctrl-Z";
-  }
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 + a signal no longer ignored, or 1 for a lost key";
+  const auto status = child.Await(kLongestWait, true);
+  ASSERT_TRUE(status) << "still running";
+  ASSERT_FALSE(WIFSTOPPED(*status)) << "stopped at Ctrl-Z";
+  ASSERT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0) << "10 + a signal no longer ignored, or 1 for a lost key";
+}
+
+// Stopped from outside and the terminal put back in line mode meanwhile, as a shell does:
+// resumed, the program takes raw mode again, so a key comes without Enter and is not echoed.
+TEST(TerminalMachine, TakesRawModeAgainWhenResumedFromOutside) {
+  PseudoTerminal terminal(25, 80);
+  ChildProcess child([&] {
+    TerminalMachine machine(terminal.Device(), terminal.Device(), kColourTerminal);
+    machine.WaitForKey();
+    return machine.PollKey() == "k" ? 0 : 1;
+  });
+  ASSERT_TRUE(terminal.AwaitOutput("\x1b[?7l"));
+  ASSERT_EQ(kill(child.Pid(), SIGSTOP), 0);
+  const auto stopped = child.Await(kLongestWait, true);
+  ASSERT_TRUE(stopped && WIFSTOPPED(*stopped));
+
+  termios lineMode{};
+  ASSERT_EQ(tcgetattr(terminal.Device(), &lineMode), 0);
+  lineMode.c_lflag |= ICANON | ECHO;
+  lineMode.c_iflag |= ICRNL;
+  ASSERT_EQ(tcsetattr(terminal.Device(), TCSANOW, &lineMode), 0);
+  const std::size_t before = terminal.Settle();
+  ASSERT_EQ(kill(child.Pid(), SIGCONT), 0);
+  ASSERT_TRUE(terminal.AwaitOutput("\x1b[?7l", before)) << "raw mode not taken again";
+
+  const std::size_t typed = terminal.Settle();
+  terminal.Type("k");
+  EXPECT_EQ(child.ExitStatus(kLongestWait), 0) << "the key did not come without Enter";
+  EXPECT_EQ(terminal.Output().find('k', typed), std::string::npos) << "the key was echoed";
+}
+
+// Typed at once after starting, before the program took the terminal: the line discipline has
+// them, Enter as an LF. They stay in the buffer and count as typed.
+TEST(TerminalMachine, KeysTypedBeforeItTookTheTerminalCount) {
+  PseudoTerminal terminal(25, 80);
+  Watchdog watchdog(terminal, kLongestWait);
+  terminal.Type("\x1b[B\r");
+  ASSERT_TRUE(terminal.AwaitOutput("^[[B"));  // echoed: the line discipline took them
+  TerminalMachine machine(terminal.Device(), terminal.Device(), kColourTerminal);
+  machine.WaitForKey();
+  EXPECT_EQ(machine.PollKey(), keys::Down());
+  machine.WaitForKey();
+  EXPECT_EQ(machine.PollKey(), keys::kEnter);
+  EXPECT_FALSE(machine.KeyWaiting());
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "terminal/terminal_check.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "display/locale_charset.h"
+#include "display/terminfo_entry.h"
+#include "terminal/cursor_addressing.h"
+
+namespace plotmere {
+namespace {
+
+// TERM as it may be shown in a message: control bytes could act on the terminal.
+std::string Printable(const std::string& term) {
+  std::string text;
+  for (char c : term) text += c >= ' ' && c < 0x7F ? c : '?';
+  return text;
+}
+
+std::string RefusalFor(const std::string& term, const std::optional<TerminfoEntry>& entry) {
+  if (term.empty()) return "TERM is not set, so the terminal's cursor addressing (cup) is unknown";
+  const std::string named = "TERM=" + Printable(term);
+  if (entry && entry->cursorAddress.empty()) {
+    return named + " cannot place the cursor: its terminfo entry has no cursor addressing (cup)";
+  }
+  if (entry) {
+    return named +
+           " cannot place the cursor the ANSI way: its terminfo entry has another form of cursor "
+           "addressing (cup)";
+  }
+  return named + " is unknown: no terminfo entry gives its cursor addressing (cup)";
+}
+
+}  // namespace
+
+TerminalVerdict JudgeTerminal(const char* term, const char* colorTerm, const char* noColor,
+                              bool utf8) {
+  const std::string name = term ? term : "";
+  const std::optional<TerminfoEntry> entry = ReadTerminfoEntry(name);
+  const bool placesCursor =
+      entry ? IsAnsiCursorAddress(entry->cursorAddress) : NameKnowsAnsiCursor(name);
+  if (!placesCursor) return TerminalVerdict{std::nullopt, RefusalFor(name, entry)};
+  return TerminalVerdict{CapabilitiesFrom(entry, name, colorTerm, noColor, utf8), {}};
+}
+
+std::optional<TerminalCapabilities> CapabilitiesOfThisTerminal() {
+  TerminalVerdict verdict = JudgeTerminal(std::getenv("TERM"), std::getenv("COLORTERM"),
+                                          std::getenv("NO_COLOR"), LocaleIsUtf8());
+  if (!verdict.capabilities) std::fprintf(stderr, "plotmere: %s\n", verdict.refusal.c_str());
+  return std::move(verdict.capabilities);
+}
+
+}  // namespace plotmere
