@@ -14,6 +14,8 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "terminal/pseudo_terminal.h"
 
@@ -319,12 +321,17 @@ TEST(LostTerminal, HandsBackAndSaysWhyWhenTheTerminalGoesAway) {
 TEST(NoTerminal, SaysWhatItNeedsInOneLineAndDrawsNothing) {
   const int devNull = open("/dev/null", O_RDONLY);
   PseudoTerminal terminal(25, 80);
-  for (const int in : {devNull, terminal.Device()}) {  // no terminal at all; only on stdin
+  const std::pair<int, std::string> cases[] = {
+      {devNull, "neither standard input nor standard output is a terminal"},
+      {terminal.Device(), "standard output is not a terminal"},
+  };
+  for (const auto& [in, missing] : cases) {
     const Outcome outcome = RunWithout(in);
-    EXPECT_NE(outcome.status, 0);
+    EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err,
-              "plotmere: needs an interactive terminal of at least 80x25 characters\n");
+    EXPECT_EQ(outcome.err, "plotmere: " + missing +
+                               "; the full-screen planner needs one of at least 80x25 characters "
+                               "(plotmere report works without one)\n");
   }
   close(devNull);
   EXPECT_EQ(terminal.Output(), "");

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+
+namespace plotmere::test {
+namespace {
+
+struct UsageCase {
+  std::vector<std::string> arguments;
+  std::string message;  // the first line, after "plotmere: "
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+  for (const std::string& argument : c.arguments) *os << argument << ' ';
+}
+
+class UsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrors, AreTwoLinesOnStderrAndStatus2) {
+  const CommandRun run = RunPlotmere(GetParam().arguments);
+  EXPECT_EQ(run.next, cli::Next::Exit);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "plotmere: " + GetParam().message + "\nTry 'plotmere --help'.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, UsageErrors,
+    ::testing::Values(
+        // Unknown options and arguments.
+        UsageCase{{"report", "tomato", "20", "--bogus"},
+                  "the following argument was not expected: --bogus"},
+        UsageCase{{"--metric"}, "the following argument was not expected: --metric"},
+        UsageCase{{"crops", "extra"}, "the following argument was not expected: extra"},
+        UsageCase{{"repot", "tomato", "20"},
+                  "unknown command 'repot'; the commands are crops and report"},
+        UsageCase{{"report", "tomato", "20", "--format", "xml"},
+                  "--format: xml not in {text,csv,json}"},
+        UsageCase{{"--quick", "crops"},
+                  "--quick starts the full-screen planner and takes no command"},
+        // The crop.
+        UsageCase{{"report", "tomatos", "20"}, "unknown crop 'tomatos'; did you mean TOMATOES?"},
+        UsageCase{{"report", "melon", "20"},
+                  "unknown crop 'melon'; did you mean MUSKMELONS or WATERMELONS?"},
+        UsageCase{{"report", "xyzzy", "20"},
+                  "unknown crop 'xyzzy'; 'plotmere crops' lists the crops"},
+        UsageCase{{"report", "squash", "20"}, "'squash' could be SUMMER SQUASH or WINTER SQUASH"},
+        UsageCase{{"report", "beans", "20"},
+                  "'beans' could be SNAP BEANS, POLE BEANS or LIMA BEANS"},
+        UsageCase{{"report", "0", "20"}, "there is no crop 0: the crops are numbered 1 to 23"},
+        UsageCase{{"report", "24", "20"}, "there is no crop 24: the crops are numbered 1 to 23"},
+        UsageCase{{"report"},
+                  "report needs a crop and a row length, as in 'plotmere report tomatoes 20'"},
+        UsageCase{{"report", "tomato"},
+                  "report needs a crop and a row length, as in 'plotmere report tomatoes 20'"},
+        // The length: wholly a number, at least a foot, with finite results.
+        UsageCase{{"report", "tomato", "12abc"}, "the row length '12abc' is not a number of feet"},
+        UsageCase{{"report", "tomato", "20ft"}, "the row length '20ft' is not a number of feet"},
+        UsageCase{{"report", "tomato", "2,5"}, "the row length '2,5' is not a number of feet"},
+        UsageCase{{"report", "tomato", ""}, "the row length '' is not a number of feet"},
+        UsageCase{{"report", "tomato", "nan"}, "the row length 'nan' is not a number of feet"},
+        UsageCase{{"report", "tomato", "0x14"}, "the row length '0x14' is not a number of feet"},
+        UsageCase{{"report", "tomato", "1e"}, "the row length '1e' is not a number of feet"},
+        UsageCase{{"report", "tomato", "20m", "--metric"},
+                  "the row length '20m' is not a number of metres"},
+        UsageCase{{"report", "tomato", "0.99"}, "the row length 0.99 is below 1 foot"},
+        UsageCase{{"report", "tomato", "0"}, "the row length 0 is below 1 foot"},
+        UsageCase{{"report", "tomato", "-5"}, "the row length -5 is below 1 foot"},
+        UsageCase{{"report", "tomato", "1e-60"}, "the row length 1e-60 is below 1 foot"},
+        UsageCase{{"report", "tomato", "0.3047", "--metric"},
+                  "the row length 0.3047 is below 0.3048 metres (1 foot)"},
+        UsageCase{{"report", "tomato", "1e39"},
+                  "the row length 1e39 is too long: its amounts would not be finite"},
+        UsageCase{{"report", "potatoes", "1e38"},
+                  "the row length 1e38 is too long: its amounts would not be finite"},
+        UsageCase{{"report", "tomato", "1e400", "--metric"},
+                  "the row length 1e400 is too long: its amounts would not be finite"},
+        // The dates.
+        UsageCase{{"report", "tomato", "20", "--last-frost", "2027-02-30"},
+                  "--last-frost: '2027-02-30' is not a date; give YYYY-MM-DD or MM-DD"},
+        UsageCase{{"report", "tomato", "20", "--first-frost", "tomorrow"},
+                  "--first-frost: 'tomorrow' is not a date; give YYYY-MM-DD or MM-DD"},
+        UsageCase{{"report", "tomato", "20", "--last-frost", "2027-02-29"},
+                  "--last-frost: '2027-02-29' is not a date; give YYYY-MM-DD or MM-DD"},
+        UsageCase{{"report", "tomato", "20", "--last-frost", "02-29"},
+                  "--last-frost: 02-29 is a day only in a leap year; give the year too, as in "
+                  "2028-02-29"},
+        UsageCase{
+            {"report", "tomato", "20", "--last-frost", "2027-04-20", "--first-frost", "2027-04-20"},
+            "the first fall frost, 2027-04-20, is not after the last spring frost, "
+            "2027-04-20"},
+        UsageCase{
+            {"report", "tomato", "20", "--last-frost", "2027-04-20", "--first-frost", "2028-04-20"},
+            "the first fall frost, 2028-04-20, is a year or more after the last spring "
+            "frost, 2027-04-20"}));
+
+TEST(UsageErrors, FromTheParserKeepItsWordsAndGetStatus2) {
+  // The parser's own statuses are 100 and up.
+  const CommandRun run = RunPlotmere({"crops", "--format"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  const std::vector<std::string> lines = Lines(run.err);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("plotmere: --format: ")) << lines[0];
+  EXPECT_EQ(lines[1], "Try 'plotmere --help'.");
+}
+
+TEST(UsageErrors, AreCheckedBeforeAnythingIsWritten) {
+  // The crop is good, the date is not: no half report on stdout.
+  const CommandRun run = RunPlotmere({"report", "tomato", "20", "--last-frost", "04-31"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
+}  // namespace plotmere::test
