@@ -7,11 +7,13 @@ namespace plotmere::cli {
 // Each subcommand lives in its own file and is one line here.
 std::unique_ptr<Subcommand> AddCropsCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddReportCommand(CLI::App& parent);
+std::unique_ptr<Subcommand> AddChartCommand(CLI::App& parent);
 
 std::span<const SubcommandMaker> Subcommands() {
   static constexpr std::array kMakers = {
       &AddCropsCommand,
       &AddReportCommand,
+      &AddChartCommand,
   };
   return kMakers;
 }

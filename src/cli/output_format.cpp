@@ -6,12 +6,12 @@
 namespace plotmere::cli {
 namespace {
 
-constexpr std::array kFormats = {Format::Text, Format::Csv, Format::Json, Format::Ics};
+constexpr std::array kFormats = {Format::Text, Format::Csv, Format::Json, Format::Ics, Format::Svg};
 
 }  // namespace
 
 std::string_view FormatName(Format format) {
-  constexpr std::array<std::string_view, 4> names = {"text", "csv", "json", "ics"};
+  constexpr std::array<std::string_view, 5> names = {"text", "csv", "json", "ics", "svg"};
   return names[static_cast<std::size_t>(format)];
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "chart/chart_plans.h"
-#include "chart/external_tools.h"
+#include "support/external_tools.h"
 
 namespace plotmere {
 namespace {

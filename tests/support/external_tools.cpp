@@ -1,4 +1,4 @@
-#include "chart/external_tools.h"
+#include "support/external_tools.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
