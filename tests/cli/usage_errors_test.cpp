@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--metric"}, "the following argument was not expected: --metric"},
         UsageCase{{"crops", "extra"}, "the following argument was not expected: extra"},
         UsageCase{{"repot", "tomato", "20"},
-                  "unknown command 'repot'; the commands are crops and report"},
+                  "unknown command 'repot'; the commands are crops, report and chart"},
         UsageCase{{"report", "tomato", "20", "--format", "xml"},
                   "--format: xml not in {text,csv,json}"},
         UsageCase{{"--quick", "crops"},
