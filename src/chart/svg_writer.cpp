@@ -21,67 +21,86 @@ std::string Millimetres(double value) {
 SvgWriter::SvgWriter(double width, double height, std::string_view title) {
   const std::string w = Millimetres(width);
   const std::string h = Millimetres(height);
-  svg_ =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-      w + "mm\" height=\"" + h + "mm\" viewBox=\"0 0 " + w + " " + h +
-      "\" font-family=\"sans-serif\">\n<title>" + XmlText(title) + "</title>\n";
+  Append({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\""});
+  Attribute("width", w + "mm");
+  Attribute("height", h + "mm");
+  Attribute("viewBox", "0 0 " + w + " " + h);
+  Attribute("font-family", "sans-serif");
+  Append({">\n<title>", XmlText(title), "</title>\n"});
   Rect(0, 0, width, height, "#fff");
 }
 
+void SvgWriter::Append(std::initializer_list<std::string_view> pieces) {
+  for (std::string_view piece : pieces) svg_ += piece;
+}
+
+void SvgWriter::Attribute(std::string_view name, std::string_view value) {
+  Append({" ", name, "=\"", value, "\""});
+}
+
+void SvgWriter::Length(std::string_view name, double value) {
+  Attribute(name, Millimetres(value));
+}
+
 void SvgWriter::Rect(double x, double y, double width, double height, std::string_view fill) {
-  svg_ += "<rect x=\"" + Millimetres(x) + "\" y=\"" + Millimetres(y) + "\" width=\"" +
-          Millimetres(width) + "\" height=\"" + Millimetres(height) + "\" fill=\"";
-  svg_ += fill;
-  svg_ += "\"/>\n";
+  Append({"<rect"});
+  Length("x", x);
+  Length("y", y);
+  Length("width", width);
+  Length("height", height);
+  Attribute("fill", fill);
+  Append({"/>\n"});
 }
 
 void SvgWriter::Line(double x1, double y1, double x2, double y2, std::string_view stroke,
                      double width, std::string_view dashes) {
-  svg_ += "<line x1=\"" + Millimetres(x1) + "\" y1=\"" + Millimetres(y1) + "\" x2=\"" +
-          Millimetres(x2) + "\" y2=\"" + Millimetres(y2) + "\" stroke=\"";
-  svg_ += stroke;
-  svg_ += "\" stroke-width=\"" + Millimetres(width) + "\"";
-  if (!dashes.empty()) {
-    svg_ += " stroke-dasharray=\"";
-    svg_ += dashes;
-    svg_ += "\"";
-  }
-  svg_ += "/>\n";
+  Append({"<line"});
+  Length("x1", x1);
+  Length("y1", y1);
+  Length("x2", x2);
+  Length("y2", y2);
+  Attribute("stroke", stroke);
+  Length("stroke-width", width);
+  if (!dashes.empty()) Attribute("stroke-dasharray", dashes);
+  Append({"/>\n"});
 }
 
 void SvgWriter::Diamond(double cx, double cy, double half, std::string_view fill) {
-  svg_ += "<polygon points=\"" + Millimetres(cx) + "," + Millimetres(cy - half) + " " +
-          Millimetres(cx + half) + "," + Millimetres(cy) + " " + Millimetres(cx) + "," +
-          Millimetres(cy + half) + " " + Millimetres(cx - half) + "," + Millimetres(cy) +
-          "\" fill=\"";
-  svg_ += fill;
-  svg_ += "\" stroke=\"#fff\" stroke-width=\"0.3\"/>\n";
+  const std::string points = Millimetres(cx) + "," + Millimetres(cy - half) + " " +
+                             Millimetres(cx + half) + "," + Millimetres(cy) + " " +
+                             Millimetres(cx) + "," + Millimetres(cy + half) + " " +
+                             Millimetres(cx - half) + "," + Millimetres(cy);
+  Append({"<polygon"});
+  Attribute("points", points);
+  Attribute("fill", fill);
+  Attribute("stroke", "#fff");
+  Attribute("stroke-width", "0.3");
+  Append({"/>\n"});
 }
 
 void SvgWriter::Text(double x, double y, std::string_view text, const TextStyle& style) {
-  svg_ += "<text x=\"" + Millimetres(x) + "\" y=\"" + Millimetres(y) + "\" font-size=\"" +
-          Millimetres(style.size) + "\" fill=\"";
-  svg_ += style.fill;
-  svg_ += "\"";
-  if (style.anchor != "start") {
-    svg_ += " text-anchor=\"";
-    svg_ += style.anchor;
-    svg_ += "\"";
-  }
-  if (style.bold) svg_ += " font-weight=\"bold\"";
-  if (style.italic) svg_ += " font-style=\"italic\"";
-  svg_ += ">" + XmlText(text) + "</text>\n";
+  Append({"<text"});
+  Length("x", x);
+  Length("y", y);
+  Length("font-size", style.size);
+  Attribute("fill", style.fill);
+  if (style.anchor != "start") Attribute("text-anchor", style.anchor);
+  if (style.bold) Attribute("font-weight", "bold");
+  if (style.italic) Attribute("font-style", "italic");
+  Append({">", XmlText(text), "</text>\n"});
 }
 
 void SvgWriter::BeginClip(double x, double y, double width, double height) {
-  svg_ += "<clipPath id=\"clip\"><rect x=\"" + Millimetres(x) + "\" y=\"" + Millimetres(y) +
-          "\" width=\"" + Millimetres(width) + "\" height=\"" + Millimetres(height) +
-          "\"/></clipPath>\n<g clip-path=\"url(#clip)\">\n";
+  Append({"<clipPath id=\"clip\"><rect"});
+  Length("x", x);
+  Length("y", y);
+  Length("width", width);
+  Length("height", height);
+  Append({"/></clipPath>\n<g clip-path=\"url(#clip)\">\n"});
 }
 
 void SvgWriter::EndClip() {
-  svg_ += "</g>\n";
+  Append({"</g>\n"});
 }
 
 std::string SvgWriter::Finish() {

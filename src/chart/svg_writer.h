@@ -1,6 +1,7 @@
 #pragma once
 // SVG elements written one after another into a string; lengths are in millimetres.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ class SvgWriter {
   std::string Finish();
 
  private:
+  void Append(std::initializer_list<std::string_view> pieces);
+  void Attribute(std::string_view name, std::string_view value);
+  void Length(std::string_view name, double value);
+
   std::string svg_;
 };
 
