@@ -69,7 +69,7 @@ year_month MonthOf(sys_days day) {
   return date.year() / date.month();
 }
 
-// Each month named in the column of its first day, as much of the name as fits before the next;
+// Each month named in the column of its first day, its name or its initial as fits before the next;
 // the season's first column names its month unless another month begins in it.
 TextLine MonthLine(const Season& season, const Columns& columns) {
   struct Start {
@@ -92,7 +92,14 @@ TextLine MonthLine(const Season& season, const Columns& columns) {
     const bool last = i + 1 == starts.size();
     const int room = (last ? columns.Count() : starts[i + 1].column) - starts[i].column;
     const std::string_view name = kMonthNames[starts[i].month - 1];
-    const int letters = room >= 4 || (last && room >= 3) ? 3 : 1;
+    // An initial alone where the name does not fit, kept apart from the next name unless every
+    // column is a month and the initials run on.
+    int letters = 0;
+    if (room >= 4 || (last && room >= 3)) {
+      letters = 3;
+    } else if (room >= 2 || last || columns.span == ColumnSpan::Months) {
+      letters = 1;
+    }
     for (int k = 0; k < letters; ++k) line[starts[i].column + k].glyph = name.substr(k, 1);
   }
   return line;

@@ -126,6 +126,28 @@ TEST(TextChartTest, AMonthIsNamedWhereItsFirstDayFalls) {
             }));
 }
 
+// BROCCOLI, 15 ft, sown indoors on Tuesday 2027-01-26, transplanted 03-16, first harvest 05-18,
+// harvest over 06-08: 20 weeks from Monday 01-25. January has only the first column, too little
+// for a name or an initial set apart from February's in the next.
+TEST(TextChartTest, AMonthWithoutRoomGoesUnnamed) {
+  ChartInput input;
+  input.rows.push_back({"BROCCOLI (15 ft)",
+                        {{TaskKind::SowIndoors, Day(2027, 1, 26), {}},
+                         {TaskKind::Transplant, Day(2027, 3, 16), {}},
+                         {TaskKind::FirstHarvest, Day(2027, 5, 18), {}},
+                         {TaskKind::HarvestEnds, Day(2027, 6, 8), {}}},
+                        true,
+                        false});
+  EXPECT_EQ(Chart(input, 80),
+            Lines({
+                "                  Feb Mar Apr May  J",
+                "BROCCOLI (15 ft) ▄▄▄▄▄▄▄▒▒▒▒▒▒▒▒▒████",
+                "",
+                "▄ sown indoors  ▒ in the ground  █ harvest",
+                "Each column is a week, Monday to Sunday: 2027-01-25 to 2027-06-13.",
+            }));
+}
+
 ChartInput SeasonOfWeeks(int weeks, std::size_t labelLength) {
   ChartInput input;
   const auto start = Day(2027, 1, 4);  // a Monday
