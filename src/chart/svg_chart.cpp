@@ -174,7 +174,7 @@ class SvgLayout {
       }
     }
     const year_month_day first{season_.firstDay};
-    bool named = false;
+    bool yearShown = false;
     for (year_month month = first.year() / first.month(); sys_days{month / 1} < season_.endDay;
          month += months{1}) {
       const sys_days begin = std::max(sys_days{month / 1}, season_.firstDay);
@@ -182,10 +182,10 @@ class SvgLayout {
       if (begin > season_.firstDay) {
         svg.Line(X(begin), monthTop_, X(begin), rowsBottom_, "#8c8c8c", 0.3);
       }
-      // The first month and each January carry their year, where it fits.
+      // The first month with room for it and each January carry their year.
       const std::string name =
-          MonthName(month, !named || month.month() == std::chrono::January, X(end) - X(begin));
-      named = true;
+          MonthName(month, !yearShown || month.month() == std::chrono::January, X(end) - X(begin));
+      yearShown = yearShown || name.size() > 3;
       if (!name.empty()) {
         svg.Text((X(begin) + X(end)) / 2, monthTop_ + 4.3, name, {kLabelSize, "#000", "middle"});
       }
