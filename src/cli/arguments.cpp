@@ -84,7 +84,10 @@ RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, Un
 std::optional<std::chrono::sys_days> DateArgument(std::string_view option,
                                                   const std::optional<std::string>& typed) {
   if (!typed) return std::nullopt;
-  const std::optional<std::chrono::sys_days> date = ParseDate(*typed, CurrentLocalYear());
+  // Only MM-DD needs today's year, and the local time zone is a file to read.
+  const bool fullDate = typed->size() == std::string_view("YYYY-MM-DD").size();
+  const std::chrono::year year = fullDate ? std::chrono::year{0} : CurrentLocalYear();
+  const std::optional<std::chrono::sys_days> date = ParseDate(*typed, year);
   if (date) return date;
   const std::string start = std::string(option) + ": ";
   if (*typed == "02-29") {

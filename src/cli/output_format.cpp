@@ -18,12 +18,8 @@ std::string_view FormatName(Format format) {
 FormatOption::FormatOption(CLI::App& app, std::initializer_list<Format> formats)
     : name_(FormatName(*formats.begin())) {
   std::vector<std::string> names;
-  std::string list;
-  for (Format format : formats) {
-    names.emplace_back(FormatName(format));
-    list += (list.empty() ? "" : "|") + names.back();
-  }
-  app.add_option("--format", name_, "Write the results as " + list + " (default " + name_ + ")")
+  for (Format format : formats) names.emplace_back(FormatName(format));
+  app.add_option("--format", name_, "How to write the results (default " + name_ + ")")
       ->type_name("FORMAT")
       ->check(CLI::IsMember(names));
 }

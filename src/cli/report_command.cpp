@@ -24,7 +24,8 @@ class ReportCommand : public Subcommand {
       : Subcommand(&app), format_(app, {Format::Text, Format::Csv, Format::Json}) {
     app.add_option("CROP LENGTH", words_,
                    "The crop, by its number or name (several words need no quotes), then the "
-                   "row length in feet");
+                   "row length in feet")
+        ->type_name("");
     app.add_option("--last-frost", lastFrost_,
                    "Your last spring frost (YYYY-MM-DD, or MM-DD this year): dates for spring")
         ->type_name("DATE");

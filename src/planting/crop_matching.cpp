@@ -189,7 +189,8 @@ std::string MatchProblem(std::span<const PlantingCrop> crops, std::string_view q
     if (k > 0) names += k + 1 == match.candidates.size() ? " or " : ", ";
     names += crops[match.candidates[k]].record.name;
   }
-  const std::string quoted = "'" + std::string(query) + "'";
+  const std::string typed(query);
+  const std::string quoted = "'" + typed + "'";
   switch (match.outcome) {
     case MatchOutcome::Found:
       return {};

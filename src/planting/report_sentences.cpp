@@ -32,8 +32,8 @@ Pieces HeightLine(const PlantingCrop& crop, UnitSystem units) {
   if (record.height.starts_with("vine")) {
     pieces.Text(" is a ").Text(height).Text(".");
   } else {
-    pieces.Text(" typically grow to a height of ").Text(height);
-    pieces.Text(" " + LengthUnit(units) + ".");
+    const std::string unit = LengthUnit(units);
+    pieces.Text(" typically grow to a height of ").Text(height).Text(" " + unit + ".");
   }
   return pieces.LineEnd();
 }
@@ -160,7 +160,8 @@ Pieces YieldSentence(const PlantingCrop& crop, double yield, UnitSystem units) {
   Pieces pieces;
   pieces.Text("Approximate yield is ").Number(shown.value).Text(" ").Text(shown.unit);
   pieces.Text(" at a ").Text("spacing of ").Text(ShownLengthText(crop.record.spacing, units));
-  return pieces.Text(" " + LengthUnit(units) + " between plants.");
+  const std::string unit = LengthUnit(units);
+  return pieces.Text(" " + unit + " between plants.");
 }
 
 Pieces SeedSentence(const PlantingCrop& crop, double seedOunces, UnitSystem units) {
