@@ -7,13 +7,15 @@ namespace plotmere::cli {
 // Each subcommand lives in its own file and is one line here.
 std::unique_ptr<Subcommand> AddCropsCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddReportCommand(CLI::App& parent);
+std::unique_ptr<Subcommand> AddPlanCommand(CLI::App& parent);
+std::unique_ptr<Subcommand> AddAgendaCommand(CLI::App& parent);
+std::unique_ptr<Subcommand> AddInitCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddChartCommand(CLI::App& parent);
 
 std::span<const SubcommandMaker> Subcommands() {
   static constexpr std::array kMakers = {
-      &AddCropsCommand,
-      &AddReportCommand,
-      &AddChartCommand,
+      &AddCropsCommand,  &AddReportCommand, &AddPlanCommand,
+      &AddAgendaCommand, &AddInitCommand,   &AddChartCommand,
   };
   return kMakers;
 }

@@ -7,21 +7,35 @@
 namespace plotmere::cli {
 namespace {
 
+// Digits of a number, with leading zeros to the width.
+void AppendDigits(std::string& text, long long number, int width) {
+  char digits[20];
+  for (int i = width - 1; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  }
+  text.append(digits, static_cast<std::size_t>(width));
+}
+
+// YYYYMMDD.
 std::string DateValue(std::chrono::sys_days day) {
   const std::chrono::year_month_day date{day};
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::string text;
+  AppendDigits(text, static_cast<int>(date.year()), 4);
+  AppendDigits(text, static_cast<unsigned>(date.month()), 2);
+  AppendDigits(text, static_cast<unsigned>(date.day()), 2);
   return text;
 }
 
+// YYYYMMDDTHHMMSSZ.
 std::string UtcDateTimeValue(std::chrono::sys_seconds moment) {
   const auto day = std::chrono::floor<std::chrono::days>(moment);
   const std::chrono::hh_mm_ss time{moment - day};
-  char text[16];
-  std::snprintf(text, sizeof text, "T%02d%02d%02dZ", static_cast<int>(time.hours().count()),
-                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
-  return DateValue(day) + text;
+  std::string text = DateValue(day) + "T";
+  AppendDigits(text, time.hours().count(), 2);
+  AppendDigits(text, time.minutes().count(), 2);
+  AppendDigits(text, time.seconds().count(), 2);
+  return text + "Z";
 }
 
 }  // namespace
@@ -59,23 +73,24 @@ std::string IcsCalendar(const std::vector<IcsEvent>& events, const IcsOptions& o
   AppendIcsLine(out, "PRODID", "-//Plotmere//Plotmere " + options.version + "//EN");
   AppendIcsLine(out, "CALSCALE", "GREGORIAN");
   const std::string stamp = UtcDateTimeValue(options.stamp);
+  const std::string trigger = options.remindDays ? ReminderTrigger(*options.remindDays) : "";
   for (const IcsEvent& event : events) {
     AppendIcsLine(out, "BEGIN", "VEVENT");
-    AppendIcsLine(out, "UID", EscapeIcsText(event.uid));
+    AppendIcsLine(out, "UID", event.uid);
     AppendIcsLine(out, "DTSTAMP", stamp);
     AppendIcsLine(out, "DTSTART;VALUE=DATE", DateValue(event.date));
     AppendIcsLine(out, "DTEND;VALUE=DATE", DateValue(event.date + std::chrono::days{1}));
-    AppendIcsLine(out, "SUMMARY", EscapeIcsText(event.summary));
+    AppendIcsTextLine(out, "SUMMARY", event.summary);
     if (!event.description.empty()) {
-      AppendIcsLine(out, "DESCRIPTION", EscapeIcsText(event.description));
+      AppendIcsTextLine(out, "DESCRIPTION", event.description);
     }
     // A day's garden task does not make the gardener busy all day.
     AppendIcsLine(out, "TRANSP", "TRANSPARENT");
     if (options.remindDays) {
       AppendIcsLine(out, "BEGIN", "VALARM");
       AppendIcsLine(out, "ACTION", "DISPLAY");
-      AppendIcsLine(out, "DESCRIPTION", EscapeIcsText(event.summary));
-      AppendIcsLine(out, "TRIGGER", ReminderTrigger(*options.remindDays));
+      AppendIcsTextLine(out, "DESCRIPTION", event.summary);
+      AppendIcsLine(out, "TRIGGER", trigger);
       AppendIcsLine(out, "END", "VALARM");
     }
     AppendIcsLine(out, "END", "VEVENT");

@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "garden/same_crop_name.h"
 #include "garden/toml_fields.h"
@@ -130,11 +131,26 @@ float RowFeet(double length, UnitSystem units) {
   return units == UnitSystem::Metric ? FeetFromMetres(length) : HeldAsSingle(length);
 }
 
-void AddRow(const RowDraft& draft, const SourceLines& source, Plan& plan,
+// Rows name the same few crops over and over; each name is matched once.
+class CropFinder {
+ public:
+  explicit CropFinder(const std::vector<PlantingCrop>& crops) : crops_(crops) {}
+  const CropMatch& Find(const std::string& name) {
+    auto found = matches_.find(name);
+    if (found == matches_.end()) found = matches_.emplace(name, MatchCrop(crops_, name)).first;
+    return found->second;
+  }
+
+ private:
+  const std::vector<PlantingCrop>& crops_;
+  std::unordered_map<std::string, CropMatch> matches_;
+};
+
+void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder, Plan& plan,
             std::vector<PlanError>& errors) {
   std::optional<std::size_t> crop;
   if (draft.crop) {
-    const CropMatch match = MatchCrop(plan.crops, *draft.crop);
+    const CropMatch& match = finder.Find(*draft.crop);
     if (match.outcome == MatchOutcome::Found) {
       crop = match.index;
     } else {
@@ -194,7 +210,8 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
   ForEachTable(document, "row", errors,
                [&](const TomlFields& fields) { rows.push_back(ReadRow(fields)); });
   const SourceLines source(text);
-  for (const RowDraft& row : rows) AddRow(row, source, plan, errors);
+  CropFinder finder(plan.crops);
+  for (const RowDraft& row : rows) AddRow(row, source, finder, plan, errors);
 
   std::stable_sort(errors.begin(), errors.end(),
                    [](const PlanError& a, const PlanError& b) { return a.position < b.position; });

@@ -167,6 +167,12 @@ std::optional<std::chrono::year_month_day> TomlFields::Date(std::string_view key
     return std::nullopt;
   }
   const toml::date& d = date->get();
+  // Every date of a season, a year or two either side of its frosts, then has four digits.
+  if (d.year < 1900 || d.year > 9000) {
+    Error(plotmere::PositionOf(value->source()),
+          std::string(key) + " must be a date from the year 1900 to 9000");
+    return std::nullopt;
+  }
   return std::chrono::year_month_day{std::chrono::year{d.year},
                                      std::chrono::month{static_cast<unsigned>(d.month)},
                                      std::chrono::day{static_cast<unsigned>(d.day)}};

@@ -23,7 +23,11 @@ TEST(IcsTextTest, EscapesTextValues) {
       {"\\n is not a break", "\\\\n is not a break"},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(EscapeIcsText(c.text), c.escaped) << c.text;
+  for (const Case& c : cases) {
+    std::string out;
+    AppendIcsTextLine(out, "X", c.text);
+    EXPECT_EQ(out, "X:" + c.escaped + "\r\n") << c.text;
+  }
 }
 
 std::vector<std::string> PhysicalLines(const std::string& out) {
@@ -84,6 +88,13 @@ TEST(IcsTextTest, FoldsAt75Octets) {
   EXPECT_EQ(out, "X:" + std::string(73, 'b') + "\r\n " + std::string(74, 'b') + "\r\n b\r\n");
 }
 
+TEST(IcsTextTest, EscapesFoldWhole) {
+  // "X:" and 72 letters leave one octet on the line: the escape goes whole to the next one.
+  std::string out;
+  AppendIcsTextLine(out, "X", std::string(72, 'a') + ",b");
+  EXPECT_EQ(out, "X:" + std::string(72, 'a') + "\r\n \\,b\r\n");
+}
+
 TEST(IcsTextTest, NeverFoldsInsideAUtf8Character) {
   // Two-, three- and four-octet characters at every offset against the fold.
   for (const std::string character : {"\xC3\xA9", "\xE2\x80\xA6", "\xF0\x9F\x8C\xB1"}) {
@@ -95,6 +106,13 @@ TEST(IcsTextTest, NeverFoldsInsideAUtf8Character) {
       EXPECT_EQ(Unfold(out), "DESCRIPTION:" + value) << character.size() << " " << lead;
     }
   }
+}
+
+TEST(IcsTextTest, TextThatIsNotUtf8StillFolds) {
+  std::string out;
+  AppendIcsLine(out, "X", std::string(200, '\x80'));
+  EXPECT_EQ(out.size(), 2 + 200 + 2 * 3 + 2);
+  EXPECT_EQ(out.substr(0, 75), "X:" + std::string(73, '\x80'));
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
         "2:21: last_spring_frost must be a date such as 2027-04-20, written without quotes, not "
         "text",
         "5:10: length must be a number, not text", "6:8: fall must be true or false, not text"}},
+      {"a date too far from now",
+       "last_spring_frost = 0001-04-20\nfirst_fall_frost = 9999-10-15\n",
+       {"1:21: last_spring_frost must be a date from the year 1900 to 9000",
+        "2:20: first_fall_frost must be a date from the year 1900 to 9000"}},
       {"a date and time is not a date",
        "first_fall_frost = 2027-10-15T06:00:00\n",
        {"1:20: first_fall_frost must be a date such as 2027-04-20, written without quotes, not a "

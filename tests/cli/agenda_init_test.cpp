@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "plan_files.h"
+
+namespace plotmere::test {
+namespace {
+
+using Agenda = PlanFiles;
+using Init = PlanFiles;
+
+TEST_F(Agenda, TasksOfTheNextDays) {
+  const std::string plan = Write("garden.toml", kWorkedExample);
+  // From Mon 2027-03-01 for 14 days: LETTUCE sown indoors on 03-02, TOMATOES on 03-09.
+  const CommandRun run = RunPlotmere({"agenda", plan, "--date", "2027-03-01"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "Sow indoors no earlier than Tue 2027-03-02: LETTUCE (10 ft), row 2\n"
+            "Sow indoors no earlier than Tue 2027-03-09: TOMATOES (20 ft), row 1, along the "
+            "south fence\n");
+  EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-03-01", "--days", "3"}).out,
+            "Sow indoors no earlier than Tue 2027-03-02: LETTUCE (10 ft), row 2\n");
+}
+
+TEST_F(Agenda, APassedFallSowingUntilTheFirstFallFrost) {
+  const std::string plan = Write("garden.toml", kWorkedExample);
+  EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-09-01"}).out,
+            "Passed: Sow for fall no later than Fri 2027-08-27: LETTUCE (10 ft), row 2\n");
+  EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-10-15"}).out, "");
+}
+
+TEST_F(Agenda, NothingDuePrintsNothing) {
+  const CommandRun run =
+      RunPlotmere({"agenda", Write("garden.toml", kWorkedExample), "--date", "2027-12-01"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Agenda, NeedsDatesAndTakesOnlyGoodOptions) {
+  const CommandRun undated = RunPlotmere({"agenda", Write("garden.toml", Row("beets", "10"))});
+  EXPECT_EQ(undated.status, 1);
+  EXPECT_EQ(undated.err, "plotmere: " + PathOf("garden.toml") +
+                             ": the plan has no frost dates, so its tasks have no dates; set "
+                             "last_spring_frost and first_fall_frost at the top of the plan\n");
+  const std::string plan = Write("dated.toml", kWorkedExample);
+  const CommandRun date = RunPlotmere({"agenda", plan, "--date", "2027-02-30"});
+  EXPECT_EQ(date.status, 2);
+  EXPECT_EQ(date.err,
+            "plotmere: --date: '2027-02-30' is not a date; give YYYY-MM-DD or MM-DD\n"
+            "Try 'plotmere --help'.\n");
+  EXPECT_EQ(RunPlotmere({"agenda", plan, "--days", "0"}).status, 2);
+  EXPECT_EQ(RunPlotmere({"agenda", plan, "--days", "367"}).status, 2);
+}
+
+TEST_F(Init, WritesAPlanThatPlanReads) {
+  const std::string path = PathOf("garden.toml");
+  const CommandRun run = RunPlotmere({"init", path});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("Wrote " + path), std::string::npos);
+  const std::string text = Contents(path);
+  EXPECT_NE(text.find("name = \"garden\""), std::string::npos);
+  EXPECT_NE(text.find("-04-20   # placeholder: set your own"), std::string::npos);
+  EXPECT_NE(text.find("-10-15    # placeholder: set your own"), std::string::npos);
+  const CommandRun plan = RunPlotmere({"plan", path});
+  EXPECT_EQ(plan.status, 0) << plan.err;
+  EXPECT_NE(plan.out.find("1. TOMATOES (20 ft), along the south fence"), std::string::npos);
+}
+
+TEST_F(Init, ItsOwnCropExampleWorksOnceUncommented) {
+  const std::string path = PathOf("garden.toml");
+  ASSERT_EQ(RunPlotmere({"init", path}).status, 0);
+  std::string text = Contents(path);
+  const std::size_t example = text.find("# [[crop]]");
+  ASSERT_NE(example, std::string::npos);
+  std::string uncommented = text.substr(0, example);
+  for (const std::string& line : Lines(text.substr(example))) {
+    uncommented += (line.starts_with("# ") ? line.substr(2) : line == "#" ? "" : line) + "\n";
+  }
+  const CommandRun plan = RunPlotmere({"plan", Write("kale.toml", uncommented)});
+  EXPECT_EQ(plan.status, 0) << plan.err;
+  EXPECT_NE(plan.out.find("3. KALE (10 ft)"), std::string::npos) << plan.out;
+}
+
+TEST_F(Init, NeverOverAFile) {
+  const std::string path = Write("garden.toml", "name = \"mine\"\n");
+  const CommandRun run = RunPlotmere({"init", path});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "plotmere: " + path +
+                         " exists already; init writes a new plan only, so give another name\n");
+  EXPECT_EQ(Contents(path), "name = \"mine\"\n");
+
+  const CommandRun folder = RunPlotmere({"init", PathOf("missing/garden.toml")});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.err, "plotmere: cannot write " + PathOf("missing/garden.toml") +
+                            ": No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace plotmere::test

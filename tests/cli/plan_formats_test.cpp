@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "plan_files.h"
+
+namespace plotmere::test {
+namespace {
+
+using PlanFormats = PlanFiles;
+
+// Python's csv module reads the file; each row comes back as one line, its fields apart by "|".
+constexpr const char* kReadCsv =
+    "import csv, sys\n"
+    "with open(sys.argv[1], newline=\"\") as f:\n"
+    "    reader = csv.reader(f, strict=True)\n"
+    "    for row in reader:\n"
+    "        print(\"|\".join(row))\n";
+
+TEST_F(PlanFormats, CsvIsTheCalendarReadBackByPythonsCsvModule) {
+  const std::string plan = std::string(kWorkedExample) + Row("corn", "12.5") +
+                           "note = \"by the \\\"old\\\" shed, north\"\n";
+  const CommandRun run = RunPlotmere({"plan", Write("garden.toml", plan), "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (std::size_t at = run.out.find('\n'); at != std::string::npos;
+       at = run.out.find('\n', at + 1)) {
+    EXPECT_EQ(run.out[at - 1], '\r') << at;
+  }
+  const std::vector<std::string> rows = Lines(RunPython(kReadCsv, run.out));
+  // The calendar of the worked example, and CORN sown on the frost date with its first harvest
+  // 9-13 weeks on and its harvest ending 3 weeks after that.
+  const std::vector<std::string> expected = {
+      "date|end_date|task|crop|length|unit|row|note",
+      "2027-03-02||sow-indoors|LETTUCE|10|feet|2|",
+      "2027-03-09||sow-indoors|TOMATOES|20|feet|1|along the south fence",
+      "2027-03-23||transplant|LETTUCE|10|feet|2|",
+      "2027-04-20||transplant|TOMATOES|20|feet|1|along the south fence",
+      "2027-04-20||first-harvest|LETTUCE|10|feet|2|",
+      "2027-04-20||sow-outdoors|CORN|12.5|feet|3|by the \"old\" shed, north",
+      "2027-05-11||harvest-ends|LETTUCE|10|feet|2|",
+      "2027-06-22|2027-07-20|first-harvest|CORN|12.5|feet|3|by the \"old\" shed, north",
+      "2027-07-06||first-harvest|TOMATOES|20|feet|1|along the south fence",
+      "2027-07-13|2027-08-10|harvest-ends|CORN|12.5|feet|3|by the \"old\" shed, north",
+      "2027-08-27||sow-for-fall|LETTUCE|10|feet|2|",
+      "2027-08-31||harvest-ends|TOMATOES|20|feet|1|along the south fence",
+  };
+  EXPECT_EQ(rows, expected);
+}
+
+// Python's json module reads the file and prints the values asked for.
+constexpr const char* kReadJson =
+    "import json, sys\n"
+    "d = json.load(open(sys.argv[1]))\n"
+    "s = d[\"shopping_list\"]\n"
+    "for value in [d[\"name\"], d[\"season\"], d[\"units\"], d[\"last_spring_frost\"],\n"
+    "              d[\"crops\"][0][\"name\"], d[\"crops\"][0][\"crop_number\"],\n"
+    "              len(d[\"rows\"]), d[\"rows\"][0][\"note\"], d[\"rows\"][1][\"fall\"],\n"
+    "              d[\"rows\"][1][\"report\"][\"sow-for-fall\"],\n"
+    "              d[\"rows\"][0][\"report\"][\"sow-for-fall\"],\n"
+    "              [i[\"crop\"] for i in s[\"seed\"]], [i[\"seed_bracket\"] for i in "
+    "s[\"seed\"]],\n"
+    "              s[\"seed\"][1][\"length\"], s[\"seed\"][1][\"fall_sowings\"],\n"
+    "              s[\"manure\"], s[\"fertilizer\"],\n"
+    "              len(d[\"calendar\"]), d[\"calendar\"][0]]:\n"
+    "    print(json.dumps(value, sort_keys=True))\n";
+
+TEST_F(PlanFormats, JsonIsAllOfItReadBackByPythonsJsonModule) {
+  const CommandRun run =
+      RunPlotmere({"plan", Write("garden.toml", kWorkedExample), "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> expected = {
+      "\"home\"",
+      "2027",
+      "\"imperial\"",
+      "\"2027-04-20\"",
+      "\"KALE\"",
+      "24",
+      "2",
+      "\"along the south fence\"",
+      "true",
+      "\"2027-08-27\"",
+      "null",
+      "[\"TOMATOES\", \"LETTUCE\"]",
+      "[\"less than 1/64\", \"less than 1/64\"]",
+      "20",
+      "1",
+      "{\"amount\": 30, \"unit\": \"lbs.\"}",
+      "{\"amount\": 1.5, \"unit\": \"cups\"}",
+      "9",
+      "{\"crop\": \"LETTUCE\", \"date\": \"2027-03-02\", \"end_date\": null, \"length\": 10, "
+      "\"note\": \"\", \"row\": 2, \"task\": \"sow-indoors\", \"title\": \"Sow indoors\", "
+      "\"unit\": \"feet\"}",
+  };
+  EXPECT_EQ(Lines(RunPython(kReadJson, run.out)), expected);
+}
+
+TEST_F(PlanFormats, MetricPlanGivesMetresAndMetricTotals) {
+  // 6 metres of BEETS are 19.685 feet: 29.53 lbs. of manure, 13.39 kg, whole kilograms from 10;
+  // 0.984 cups of 10-10-10, 232.9 ml, to the nearest 5 ml below a litre.
+  const CommandRun run =
+      RunPlotmere({"plan", Write("garden.toml", "units = \"metric\"\n" + Row("beets", "6")),
+                   "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines =
+      Lines(RunPython("import json, sys\n"
+                      "d = json.load(open(sys.argv[1]))\n"
+                      "print(d[\"rows\"][0][\"length\"], d[\"rows\"][0][\"length_unit\"])\n"
+                      "print(d[\"shopping_list\"][\"manure\"][\"unit\"], "
+                      "d[\"shopping_list\"][\"fertilizer\"][\"unit\"])\n",
+                      run.out));
+  EXPECT_EQ(lines, (std::vector<std::string>{"6 metres", "kg ml"}));
+}
+
+}  // namespace
+}  // namespace plotmere::test
