@@ -66,7 +66,6 @@ GlyphEncoding::GlyphEncoding() {
 
 GlyphEncoding GlyphEncoding::Ascii(const std::optional<LineDrawing>& lineDrawing) {
   GlyphEncoding encoding;
-  encoding.utf8_ = false;
   const bool drawsLines = lineDrawing && Usable(*lineDrawing);
   if (drawsLines) encoding.lineDrawing_ = *lineDrawing;
   for (std::size_t code = 0; code < 256; ++code) {

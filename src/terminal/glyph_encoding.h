@@ -42,7 +42,6 @@ class GlyphEncoding {
   const std::string& Enable() const { return lineDrawing_.enable; }
   const std::string& Enter() const { return lineDrawing_.enter; }
   const std::string& Exit() const { return lineDrawing_.exit; }
-  bool IsUtf8() const { return utf8_; }
 
  private:
   struct Glyph {
@@ -54,7 +53,6 @@ class GlyphEncoding {
 
   std::array<Glyph, 256> glyphs_;
   LineDrawing lineDrawing_;  // all empty where it is not used
-  bool utf8_ = true;
 };
 
 }  // namespace plotmere

@@ -19,17 +19,11 @@ std::string Printable(const std::string& term) {
 }
 
 std::string RefusalFor(const std::string& term, const std::optional<TerminfoEntry>& entry) {
-  if (term.empty()) return "TERM is not set, so the terminal's cursor addressing (cup) is unknown";
-  const std::string named = "TERM=" + Printable(term);
-  if (entry && entry->cursorAddress.empty()) {
-    return named + " cannot place the cursor: its terminfo entry has no cursor addressing (cup)";
-  }
-  if (entry) {
-    return named +
-           " cannot place the cursor the ANSI way: its terminfo entry has another form of cursor "
-           "addressing (cup)";
-  }
-  return named + " is unknown: no terminfo entry gives its cursor addressing (cup)";
+  if (term.empty()) return "cannot place the cursor: TERM is not set";
+  const std::string named = "TERM=" + Printable(term) + " cannot place the cursor: ";
+  if (!entry) return named + "it has no terminfo entry";
+  if (entry->cursorAddress.empty()) return named + "its terminfo entry has no cup";
+  return named + "its terminfo cup is not the ANSI one";
 }
 
 }  // namespace

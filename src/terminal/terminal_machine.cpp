@@ -101,9 +101,17 @@ void TerminalMachine::Await(std::optional<Clock::time_point> until) {
 
 void TerminalMachine::HoldWhileHidden() {
   if (layout_.Fits()) return;
-  const Clock::time_point since = Clock::now();
+  Flush();  // the notice, if it is not up yet (started on a small terminal)
+  const ClockStopped stopped(*this);
   while (!layout_.Fits()) AwaitEvents(std::nullopt);
-  hiddenTime_ += Clock::now() - since;
+}
+
+TerminalMachine::ClockStopped::ClockStopped(TerminalMachine& machine) : machine_(machine) {
+  if (machine_.clockStops_++ == 0) machine_.clockStoppedAt_ = Clock::now();
+}
+
+TerminalMachine::ClockStopped::~ClockStopped() {
+  if (--machine_.clockStops_ == 0) machine_.hiddenTime_ += Clock::now() - machine_.clockStoppedAt_;
 }
 
 void TerminalMachine::AwaitEvents(std::optional<Clock::time_point> until) {
@@ -144,10 +152,10 @@ void TerminalMachine::Redraw() {
 }
 
 void TerminalMachine::Suspend() {
-  // Stopped, the screen cannot be seen either.
-  const Clock::time_point since = Clock::now();
-  tty_.Suspend();
-  hiddenTime_ += Clock::now() - since;
+  {
+    const ClockStopped stopped(*this);  // stopped, the screen cannot be seen either
+    tty_.Suspend();
+  }
   Redraw();
 }
 

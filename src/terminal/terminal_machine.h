@@ -57,6 +57,18 @@ class TerminalMachine : public Machine {
   void HoldWhileHidden();
   // One wait for input or a signal, until `until` or the decoder's Esc deadline.
   void AwaitEvents(std::optional<Clock::time_point> until);
+
+  // The program's clock stands still for the guard's lifetime.
+  class ClockStopped {
+   public:
+    explicit ClockStopped(TerminalMachine& machine);
+    ~ClockStopped();
+    ClockStopped(const ClockStopped&) = delete;
+    ClockStopped& operator=(const ClockStopped&) = delete;
+
+   private:
+    TerminalMachine& machine_;
+  };
   void Take(const std::vector<Key>& keys);
   void Relayout();
   void Redraw();
@@ -74,6 +86,8 @@ class TerminalMachine : public Machine {
   std::optional<Clock::time_point> frameDeadline_;
   Clock::time_point timerStart_;  // tick 0
   Clock::duration hiddenTime_{};  // how long the screen could not be seen, all told
+  int clockStops_ = 0;            // a stop while stopped counts once
+  Clock::time_point clockStoppedAt_;
 };
 
 }  // namespace plotmere

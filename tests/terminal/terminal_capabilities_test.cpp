@@ -102,21 +102,14 @@ TEST_F(TestTerminfo, RefusesATerminalThatCannotPlaceTheCursorTheAnsiWay) {
     const char* refusal;
   };
   const Refused cases[] = {
-      {"dumb",
-       "TERM=dumb cannot place the cursor: its terminfo entry has no cursor addressing "
-       "(cup)"},
-      {"vt52",
-       "TERM=vt52 cannot place the cursor the ANSI way: its terminfo entry has another "
-       "form of cursor addressing (cup)"},
+      {"dumb", "TERM=dumb cannot place the cursor: its terminfo entry has no cup"},
+      {"vt52", "TERM=vt52 cannot place the cursor: its terminfo cup is not the ANSI one"},
       {test::kUnknownTerm,
-       "TERM=nonesuch-terminal is unknown: no terminfo entry gives its "
-       "cursor addressing (cup)"},
-      {"", "TERM is not set, so the terminal's cursor addressing (cup) is unknown"},
-      {nullptr, "TERM is not set, so the terminal's cursor addressing (cup) is unknown"},
+       "TERM=nonesuch-terminal cannot place the cursor: it has no terminfo entry"},
+      {"", "cannot place the cursor: TERM is not set"},
+      {nullptr, "cannot place the cursor: TERM is not set"},
       // A name that would act on the terminal is not shown as it is.
-      {"\x1b]0;x\x07",
-       "TERM=?]0;x? is unknown: no terminfo entry gives its cursor addressing "
-       "(cup)"},
+      {"\x1b]0;x\x07", "TERM=?]0;x? cannot place the cursor: it has no terminfo entry"},
   };
   for (const Refused& c : cases) {
     const TerminalVerdict verdict = JudgeTerminal(c.term, nullptr, nullptr, true);

@@ -234,6 +234,25 @@ TEST_F(TerminalMachineTest, ShowsANoticeWhileTheTerminalIsTooSmall) {
   Enlarge();
 }
 
+class SmallTerminalTest : public TerminalMachineTest {
+ protected:
+  SmallTerminalTest() : TerminalMachineTest(20, 70) {}
+};
+
+TEST_F(SmallTerminalTest, StartedTooSmallShowsTheNoticeAndWaits) {
+  Put(1, 1, 'T', 0x1F);
+  Call drawing([&] { machine->CellTransfer(); });
+  ASSERT_TRUE(terminal.AwaitOutput("80x25"));
+  EXPECT_EQ(Shown(20, 70)->RowText(0).substr(0, 41), kTooSmallNotice);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_FALSE(drawing.Returned());
+  const std::size_t before = terminal.Settle();
+  Enlarge();
+  drawing.Join();
+  machine->WaitTicks(0);  // shows the screen
+  ASSERT_TRUE(terminal.AwaitOutput("T", before));
+}
+
 // While the notice is up the program does not run: a pause resumes with the time it had
 // left, paced drawing waits, and no key is handed to the program.
 TEST_F(TerminalMachineTest, APauseStandsStillWhileTheScreenCannotBeSeen) {
@@ -305,6 +324,7 @@ TEST_F(TerminalMachineTest, CtrlCStillEndsWhileTheScreenCannotBeSeen) {
 TEST_F(TerminalMachineTest, TurnsAutoWrapOff) {
   terminal.Type("k");
   machine->WaitForKey();
+  terminal.Settle();
   const auto shown = Shown(25, 80);
   shown->Feed("\x1b[1;80HAB");  // two characters from the last column of the first row
   EXPECT_EQ(shown->At(0, 79).character, U'B');
@@ -365,6 +385,7 @@ TEST_F(TerminalMachineTest, EndsWhenTheTerminalGoesAway) {
 TEST(TerminalMachine, KeepsIgnoredWhatWasIgnoredAtStart) {
   constexpr int kIgnored[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP};
   PseudoTerminal terminal(25, 80);
+  terminal.Settle();  // the reader thread idle, so that the child inherits no lock it holds
   ChildProcess child([&] {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
@@ -392,6 +413,7 @@ TEST(TerminalMachine, KeepsIgnoredWhatWasIgnoredAtStart) {
 // resumed, the program takes raw mode again, so a key comes without Enter and is not echoed.
 TEST(TerminalMachine, TakesRawModeAgainWhenResumedFromOutside) {
   PseudoTerminal terminal(25, 80);
+  terminal.Settle();  // the reader thread idle, so that the child inherits no lock it holds
   ChildProcess child([&] {
     TerminalMachine machine(terminal.Device(), terminal.Device(), kColourTerminal);
     machine.WaitForKey();
@@ -415,6 +437,30 @@ TEST(TerminalMachine, TakesRawModeAgainWhenResumedFromOutside) {
   terminal.Type("k");
   EXPECT_EQ(child.ExitStatus(kLongestWait), 0) << "the key did not come without Enter";
   EXPECT_EQ(terminal.Output().find('k', typed), std::string::npos) << "the key was echoed";
+}
+
+// Suspended with Ctrl-Z the screen cannot be seen either: a pause resumes with its time left.
+TEST(TerminalMachine, APauseStandsStillWhileSuspended) {
+  PseudoTerminal terminal(25, 80);
+  terminal.Settle();  // the reader thread idle, so that the child inherits no lock it holds
+  ChildProcess child([&] {
+    TerminalMachine machine(terminal.Device(), terminal.Device(), kColourTerminal);
+    machine.WaitTicks(55);
+    return 0;
+  });
+  ASSERT_TRUE(terminal.AwaitOutput("\x1b[?25l"));  // the screen shown as the pause begins
+  const auto start = Clock::now();
+  std::this_thread::sleep_for(500ms);
+  terminal.Type("\x1a");
+  const auto stopped = child.Await(kLongestWait, true);
+  const auto shownBefore = Clock::now() - start;
+  ASSERT_TRUE(stopped && WIFSTOPPED(*stopped));
+  std::this_thread::sleep_for(3500ms);  // past the whole pause
+  const auto resumed = Clock::now();
+  ASSERT_EQ(kill(child.Pid(), SIGCONT), 0);
+  EXPECT_EQ(child.ExitStatus(kLongestWait), 0);
+  const std::chrono::duration<double> left(54 * kPcTickSeconds);
+  EXPECT_GE(Clock::now() - resumed, left - shownBefore - 300ms);
 }
 
 // Typed at once after starting, before the program took the terminal: the line discipline has

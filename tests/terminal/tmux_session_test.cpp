@@ -15,8 +15,10 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 
+#include "terminal/program_run.h"
 #include "terminal/pseudo_terminal.h"
 
 namespace plotmere::test {
@@ -24,8 +26,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The program runs without any colour preference of whoever runs the tests.
-const std::string kProgram = std::string("env -u NO_COLOR -u COLORTERM ") + PLOTMERE_BINARY;
+// The program runs without any colour preference or locale of whoever runs the tests.
+const std::string kProgram = ProgramCommand();
 
 std::string Row(const ScreenRows& screen, int row) {  // 1-based; empty past the last row
   return row <= static_cast<int>(screen.size()) ? screen[static_cast<std::size_t>(row - 1)] : "";
@@ -111,6 +113,7 @@ TEST_F(ShellTest, WalkFromTheTitleThroughOneReportToTheFarewell) {
            TextAt(8, 4, "Hit Enter to select")(s);
   }));
   EXPECT_EQ(session->Display("#{cursor_flag}"), "0") << "no cursor in a menu";
+  EXPECT_EQ(session->Display("#{wrap_flag}"), "0") << "auto-wrap on while the program runs";
   session->SendKeys("Down Enter");
 
   // The crop list, its bar on "Pole Beans" after "No": light blue where the others are white.
@@ -223,6 +226,55 @@ TEST_F(ShellTest, CtrlZSuspendsAndTheResumeRedrawsEverything) {
   ExpectTerminalAsBefore(*session);
 }
 
+// Behind the notice the program does not run, but the keys and signals that end or stop it
+// still act at once.
+TEST_F(ShellTest, CtrlCCtrlZAndSignalsStillActWhileTheTerminalIsTooSmall) {
+  struct Case {
+    const char* key;  // or, when null, the signal
+    int signal;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"C-c", 0, "status=130"},
+      {"C-z", 0, "status=148"},
+      {nullptr, SIGTERM, "status=143"},
+      {nullptr, SIGHUP, "status=129"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    auto session = StartShell(std::string("small-") + (c.key ? c.key : std::to_string(c.signal)));
+    RunProgram(*session);
+    ASSERT_TRUE(session->AwaitText("PLOTMERE"));
+    session->Tmux("resize-window -t plotmere -x 70 -y 20");
+    ASSERT_TRUE(session->AwaitText("Please make this terminal at least 80x25."));
+    if (c.key) {
+      session->SendKeys(c.key);
+    } else {
+      const pid_t program = ProgramPid(*session);
+      ASSERT_GT(program, 0);
+      ASSERT_EQ(kill(program, c.signal), 0);
+    }
+    ASSERT_TRUE(session->AwaitText(c.status, 10s));
+    ExpectTerminalAsBefore(*session);
+    std::filesystem::remove(directory / "after");
+  }
+}
+
+// Too small for the screen, the program does not run: the title's pause waits behind the
+// notice, and goes on once the screen can be seen again.
+TEST(Tmux, NothingRunsWhileTheTerminalIsTooSmall) {
+  TmuxSession session("small", 80, 25, kProgram + "; sleep 60");
+  ASSERT_TRUE(session.AwaitText("PLOTMERE"));  // the title's first pause of 3 s has begun
+  session.Tmux("resize-window -t plotmere -x 70 -y 20");
+  ASSERT_TRUE(session.AwaitText("Please make this terminal at least 80x25."));
+  std::this_thread::sleep_for(3500ms);  // longer than the whole pause
+  session.Tmux("resize-window -t plotmere -x 80 -y 25");
+  const auto back = session.AwaitText("PLOTMERE");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(RowHolding(*back, "Inside this garden planner:"), 0) << "the title ran on unseen";
+  EXPECT_TRUE(session.AwaitText("Inside this garden planner:", 10s));
+}
+
 TEST(Tmux, ALargerTerminalShowsTheScreenCentredInTheBorderColour) {
   TmuxSession session("large", 100, 30, kProgram + "; sleep 60");
   TmuxClient client(session);
@@ -253,39 +305,8 @@ TEST(Tmux, ALargerTerminalShowsTheScreenCentredInTheBorderColour) {
   }));
 }
 
-// Starts the program on these standard input, output and error descriptors.
-pid_t StartProgram(int in, int out, int err) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    execl(PLOTMERE_BINARY, PLOTMERE_BINARY, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
-}
-
-// Everything the pipe gives until its writers are gone; the pipe is closed after.
-std::string ReadToEnd(int fd) {
-  std::string text;
-  char buffer[256];
-  ssize_t got = 0;
-  while ((got = read(fd, buffer, sizeof buffer)) > 0)
-    text.append(buffer, static_cast<std::size_t>(got));
-  close(fd);
-  return text;
-}
-
-// The exit status of the ended program, or -1 when a signal ended it.
-int ExitStatus(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 struct Outcome {
-  int status = -1;
+  std::optional<int> status;
   std::string out;
   std::string err;
 };
@@ -295,13 +316,13 @@ Outcome RunWithout(int in) {
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) return {};
-  const pid_t pid = StartProgram(in, out[1], err[1]);
+  const auto program = StartProgram(in, out[1], err[1], ProgramEnvironment());
   close(out[1]);
   close(err[1]);
   Outcome outcome;
   outcome.out = ReadToEnd(out[0]);
   outcome.err = ReadToEnd(err[0]);
-  outcome.status = ExitStatus(pid);
+  outcome.status = program->ExitStatus(30s);
   return outcome;
 }
 
@@ -309,12 +330,13 @@ TEST(LostTerminal, HandsBackAndSaysWhyWhenTheTerminalGoesAway) {
   PseudoTerminal terminal(25, 80);
   int err[2];
   ASSERT_EQ(pipe(err), 0);
-  const pid_t pid = StartProgram(terminal.Device(), terminal.Device(), err[1]);
+  const auto program =
+      StartProgram(terminal.Device(), terminal.Device(), err[1], ProgramEnvironment());
   close(err[1]);
   ASSERT_TRUE(terminal.AwaitOutput("PLOTMERE", 0, 30s));
   terminal.HangUp();
   const std::string message = ReadToEnd(err[0]);
-  EXPECT_EQ(ExitStatus(pid), 1);
+  EXPECT_EQ(program->ExitStatus(30s), 1);
   EXPECT_EQ(message, "plotmere: the terminal has gone away\n");
 }
 
@@ -327,7 +349,8 @@ TEST(NoTerminal, SaysWhatItNeedsInOneLineAndDrawsNothing) {
   };
   for (const auto& [in, missing] : cases) {
     const Outcome outcome = RunWithout(in);
-    EXPECT_EQ(outcome.status, 1);
+    ASSERT_TRUE(outcome.status) << "still running";
+    EXPECT_EQ(*outcome.status, 1);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "plotmere: " + missing +
                                "; the full-screen planner needs one of at least 80x25 characters "
