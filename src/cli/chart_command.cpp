@@ -15,8 +15,8 @@
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
 #include "cli/output_file.h"
-#include "cli/output_format.h"
 #include "cli/plan_file.h"
+#include "cli/plan_text.h"
 #include "cli/subcommand.h"
 #include "display/colour_support.h"
 #include "display/locale_charset.h"
@@ -53,9 +53,11 @@ bool UseColour(const std::string& choice, bool toFile) {
 
 class ChartCommand : public Subcommand {
  public:
-  explicit ChartCommand(CLI::App& app)
-      : Subcommand(&app), format_(app, {Format::Text, Format::Svg}) {
+  explicit ChartCommand(CLI::App& app) : Subcommand(&app) {
     app.add_option("FILE", planPath_, "The plan file")->required();
+    app.add_option("--format", format_, "Write the chart as text|svg (default text)")
+        ->type_name("FORMAT")
+        ->check(CLI::IsMember({"text", "svg"}));
     app.add_option("-o", outPath_, "Write the chart to OUT, whole or not at all")->type_name("OUT");
     app.add_option("--date", date_,
                    "Mark this day (YYYY-MM-DD, or MM-DD this year); text charts mark today "
@@ -73,7 +75,7 @@ class ChartCommand : public Subcommand {
     const Garden garden = PlanGarden(file->plan);
 
     std::optional<std::string> chart;
-    if (format_.Chosen() == Format::Svg) {
+    if (format_ == "svg") {
       // A printed chart outlasts the day it is printed on: today only when asked for.
       chart = SvgChart(ChartInputOf(garden, date), "Planting chart: " + Title(garden));
     } else {
@@ -81,11 +83,7 @@ class ChartCommand : public Subcommand {
                                  UseColour(colour_, !outPath_.empty())};
       chart = TextChart(ChartInputOf(garden, date ? date : LocalToday()), style);
     }
-    if (!chart) {
-      throw Failure(planPath_ +
-                    ": the plan has no frost dates, so it has no season to chart; set "
-                    "last_spring_frost and first_fall_frost");
-    }
+    if (!chart) throw Failure(planPath_ + ": " + kNoFrostDates);
     if (outPath_.empty()) {
       context.out << *chart;
     } else {
@@ -100,7 +98,7 @@ class ChartCommand : public Subcommand {
     return garden.name.empty() ? std::filesystem::path(planPath_).filename().string() : garden.name;
   }
 
-  FormatOption format_;
+  std::string format_ = "text";
   std::string planPath_;
   std::string outPath_;
   std::optional<std::string> date_;

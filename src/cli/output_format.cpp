@@ -6,12 +6,12 @@
 namespace plotmere::cli {
 namespace {
 
-constexpr std::array kFormats = {Format::Text, Format::Csv, Format::Json, Format::Ics, Format::Svg};
+constexpr std::array kFormats = {Format::Text, Format::Csv, Format::Json, Format::Ics};
 
 }  // namespace
 
 std::string_view FormatName(Format format) {
-  constexpr std::array<std::string_view, 5> names = {"text", "csv", "json", "ics", "svg"};
+  constexpr std::array<std::string_view, 4> names = {"text", "csv", "json", "ics"};
   return names[static_cast<std::size_t>(format)];
 }
 

@@ -8,7 +8,7 @@
 
 namespace plotmere::cli {
 
-enum class Format { Text, Csv, Json, Ics, Svg };
+enum class Format { Text, Csv, Json, Ics };
 
 std::string_view FormatName(Format format);
 

@@ -278,8 +278,8 @@ TEST_F(ChartCommandTest, NothingToChartWithoutFrostDates) {
     const test::CommandRun run = Chart({path, "--format", format, "-o", out});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "plotmere: " + path +
-                           ": the plan has no frost dates, so it has no season to chart; set "
-                           "last_spring_frost and first_fall_frost\n");
+                           ": the plan has no frost dates, so its tasks have no dates; set "
+                           "last_spring_frost and first_fall_frost at the top of the plan\n");
     EXPECT_EQ(ReadFile(out), "the old chart\n");
   }
 }
