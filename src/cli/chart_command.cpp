@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "chart/text_chart.h"
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/local_date.h"
 #include "cli/output_file.h"
 #include "cli/plan_file.h"
 #include "cli/plan_text.h"
@@ -32,15 +32,6 @@ ChartInput ChartInputOf(const Garden& garden, std::optional<std::chrono::sys_day
     input.rows.push_back({row.label, row.tasks(), row.HasSchedule(), row.fall});
   }
   return input;
-}
-
-std::chrono::sys_days LocalToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return std::chrono::sys_days{std::chrono::year{local.tm_year + 1900} /
-                               static_cast<unsigned>(local.tm_mon + 1) /
-                               static_cast<unsigned>(local.tm_mday)};
 }
 
 // auto: colours when the results go to a terminal that has them and NO_COLOR is not set.
@@ -81,7 +72,7 @@ class ChartCommand : public Subcommand {
     } else {
       const TextChartStyle style{TerminalWidth(STDOUT_FILENO), LocaleIsUtf8(),
                                  UseColour(colour_, !outPath_.empty())};
-      chart = TextChart(ChartInputOf(garden, date ? date : LocalToday()), style);
+      chart = TextChart(ChartInputOf(garden, date ? date : TodayLocal()), style);
     }
     if (!chart) throw Failure(planPath_ + ": " + kNoFrostDates);
     if (outPath_.empty()) {
