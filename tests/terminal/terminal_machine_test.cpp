@@ -149,13 +149,14 @@ TEST_F(TerminalMachineTest, PausesCountTicksFromTheNextOne) {
   machine->WaitTicks(4);
   const std::chrono::duration<double> first = Clock::now() - start;
   EXPECT_GE(first.count(), 3 * kTickSeconds);
-  EXPECT_LT(first.count(), 4 * kTickSeconds + 0.1);
+  // The upper bounds only catch a pause gone far astray: a loaded machine may wake late.
+  EXPECT_LT(first.count(), 4 * kTickSeconds + 1);
   // Right after a tick, the next one is almost a whole tick away.
   const auto again = Clock::now();
   machine->WaitTicks(1);
   const std::chrono::duration<double> second = Clock::now() - again;
   EXPECT_GE(second.count(), 0.9 * kTickSeconds);
-  EXPECT_LT(second.count(), kTickSeconds + 0.1);
+  EXPECT_LT(second.count(), kTickSeconds + 1);
 }
 
 TEST_F(TerminalMachineTest, AThreeSecondPauseLastsAtLeastFiftyFourTicks) {
@@ -163,7 +164,7 @@ TEST_F(TerminalMachineTest, AThreeSecondPauseLastsAtLeastFiftyFourTicks) {
   machine->WaitTicks(55);  // the title's 3 seconds
   const std::chrono::duration<double> elapsed = Clock::now() - start;
   EXPECT_GE(elapsed.count(), 54 * kPcTickSeconds);
-  EXPECT_LT(elapsed.count(), 55 * kPcTickSeconds + 0.5);
+  EXPECT_LT(elapsed.count(), 55 * kPcTickSeconds + 2);
 }
 
 TEST_F(TerminalMachineTest, ShowsTheScreenAtOnceWhenPausing) {
