@@ -31,7 +31,9 @@ std::string AgendaLine(const Garden& garden, const AgendaItem& item) {
 class AgendaCommand : public Subcommand {
  public:
   explicit AgendaCommand(CLI::App& app) : Subcommand(&app) {
-    app.add_option("FILE", file_, "The plan file (TOML); see plotmere(1)")->required();
+    app.add_option("FILE", file_, "The plan file (TOML); see plotmere(1)")
+        ->type_name("")
+        ->required();
     app.add_option("--date", date_, "The first day (YYYY-MM-DD, or MM-DD this year; default today)")
         ->type_name("DATE");
     app.add_option("--days", days_, "How many days from it (1-366, default 14)")

@@ -49,7 +49,9 @@ void WriteNewFile(const std::string& path, const std::string& text) {
 class InitCommand : public Subcommand {
  public:
   explicit InitCommand(CLI::App& app) : Subcommand(&app) {
-    app.add_option("FILE", file_, "The plan file to make, such as garden.toml")->required();
+    app.add_option("FILE", file_, "The plan file to make, such as garden.toml")
+        ->type_name("")
+        ->required();
   }
 
   int Run(CommandContext& context) override {

@@ -47,7 +47,9 @@ class PlanCommand : public Subcommand {
  public:
   explicit PlanCommand(CLI::App& app)
       : Subcommand(&app), format_(app, {Format::Text, Format::Csv, Format::Json, Format::Ics}) {
-    app.add_option("FILE", file_, "The plan file (TOML); see plotmere(1)")->required();
+    app.add_option("FILE", file_, "The plan file (TOML); see plotmere(1)")
+        ->type_name("")
+        ->required();
     app.add_option("-o,--output", output_,
                    "Write to OUT, whole or not at all, instead of standard output")
         ->type_name("OUT");

@@ -118,6 +118,44 @@ TEST_F(PlanCommand, CalendarOfBroccoliWinterSquashAndAFallLettuce) {
             "  Tue 2027-09-21  Harvest ends: WINTER SQUASH (10 ft), row 2\n");
 }
 
+TEST_F(PlanCommand, OwnKaleRowIsReportedLikeABuiltInCrop) {
+  // KALE: 0.01 ounces and 10 lbs. for each 10 feet, no manure or 10-10-10, no height or soil
+  // data; sown indoors 4 weeks before the frost, transplanted 4 weeks later, 6 weeks to the first
+  // harvest, 8 of harvest, sown for fall 10 weeks before the first fall frost.
+  const CommandRun run = RunPlotmere(
+      {"plan", Write("garden.toml", std::string(kWorkedExample) + Row("kale", "10", true))});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Section(run.out, "Row 3: ", "Shopping list"),
+            "Row 3: KALE (10 ft), sown again for fall\n"
+            "\n"
+            "Planting Instructions for KALE\n"
+            "\n"
+            "Here is the information for a 10 foot row of KALE\n"
+            "\n"
+            "Approximate yield is 10 lbs. at a spacing of 12-18 inches between plants.\n"
+            "\n"
+            "You will need less than 1/64 ounces of seeds.\n"
+            "\n"
+            "Fertilizer rates :\n"
+            " ::Manure (approximate): 0 lbs.\n"
+            " ::Chemical (10-10-10): 0 cups.\n"
+            "\n"
+            "Sorry, no additional data available.\n"
+            "\n"
+            "Sow indoors no earlier than Tue 2027-03-23 (4 weeks before the last spring frost, Tue "
+            "2027-04-20).\n"
+            "Transplant no earlier than Tue 2027-04-20 (4 weeks after sowing indoors).\n"
+            "First harvest no earlier than Tue 2027-06-01 (6 weeks after transplanting).\n"
+            "Harvest ends no earlier than Tue 2027-07-27 (8 weeks after the first harvest).\n"
+            "Sow for fall no later than Fri 2027-08-06 (10 weeks before the first fall frost, Fri "
+            "2027-10-15).\n"
+            "\n");
+  // Its seed sown twice: 0.02 ounces, between 1/64 and 1/32.
+  EXPECT_NE(run.out.find("KALE (20 ft, with 1 sowing for fall): You will need between 1/64 and "
+                         "1/32 ounces of seeds.\n"),
+            std::string::npos);
+}
+
 TEST_F(PlanCommand, PlanWithoutFrostDatesSaysSo) {
   const CommandRun run = RunPlotmere({"plan", Write("garden.toml", Row("beets", "10"))});
   ASSERT_EQ(run.status, 0) << run.err;
