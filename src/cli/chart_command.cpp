@@ -45,7 +45,9 @@ bool UseColour(const std::string& choice, bool toFile) {
 class ChartCommand : public Subcommand {
  public:
   explicit ChartCommand(CLI::App& app) : Subcommand(&app) {
-    app.add_option("FILE", planPath_, "The plan file")->required();
+    app.add_option("FILE", planPath_, "The plan file (TOML); see plotmere(1)")
+        ->type_name("")
+        ->required();
     app.add_option("--format", format_, "Write the chart as text|svg (default text)")
         ->type_name("FORMAT")
         ->check(CLI::IsMember({"text", "svg"}));
