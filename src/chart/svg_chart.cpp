@@ -152,8 +152,12 @@ class SvgLayout {
   double RowTop(std::size_t row) const { return rowsTop_ + kRowHeight * static_cast<double>(row); }
 
   void Heading(SvgWriter& svg) const {
+    // The heading leaves room for the season's dates on its right.
     const double baseline = kMargin + 5;
-    svg.Text(kMargin, baseline, title_, {5.5, "#000", "start", true});
+    const double titleSize = 5.5;
+    svg.Text(kMargin, baseline,
+             FittedLabel(std::string(title_), kChartLeft - kMargin + 120, titleSize),
+             {titleSize, "#000", "start", true});
     svg.Text(kChartRight, baseline,
              DateText(season_.firstDay) + " to " + DateText(season_.endDay - days{1}),
              {kSmallSize, "#444", "end"});
