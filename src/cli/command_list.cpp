@@ -10,10 +10,12 @@ std::unique_ptr<Subcommand> AddReportCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddPlanCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddAgendaCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddInitCommand(CLI::App& parent);
+std::unique_ptr<Subcommand> AddChartCommand(CLI::App& parent);
 
 std::span<const SubcommandMaker> Subcommands() {
   static constexpr std::array kMakers = {
-      &AddCropsCommand, &AddReportCommand, &AddPlanCommand, &AddAgendaCommand, &AddInitCommand,
+      &AddCropsCommand,  &AddReportCommand, &AddPlanCommand,
+      &AddAgendaCommand, &AddInitCommand,   &AddChartCommand,
   };
   return kMakers;
 }

@@ -1,0 +1,27 @@
+#pragma once
+// What a planting chart is drawn from: one row per row of the plan, and the season's fixed dates.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "planting/task.h"
+
+namespace plotmere {
+
+struct ChartRow {
+  std::string label;        // crop and length, e.g. "TOMATOES (20 ft)"
+  std::vector<Task> tasks;  // the row's dated tasks, in any order
+  bool hasSchedule = true;  // false: the crop has no schedule, and its row says so
+  bool fall = false;        // the row has a fall sowing to mark
+};
+
+struct ChartInput {
+  std::vector<ChartRow> rows;
+  std::optional<std::chrono::sys_days> lastSpringFrost;
+  std::optional<std::chrono::sys_days> firstFallFrost;
+  std::optional<std::chrono::sys_days> today;  // marked when it falls inside the season
+};
+
+}  // namespace plotmere

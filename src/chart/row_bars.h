@@ -1,0 +1,31 @@
+#pragma once
+// A chart row's bars and its fall mark, worked out from the row's tasks.
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "chart/chart_input.h"
+
+namespace plotmere {
+
+// In season order; where two bars meet in one column the later one is drawn.
+enum class Phase { Indoors, InTheGround, HarvestRange, Harvest };
+
+struct Bar {
+  Phase phase = Phase::Indoors;
+  std::chrono::sys_days begin;  // first day
+  std::chrono::sys_days end;    // the day after the last
+};
+
+struct RowMarks {
+  std::vector<Bar> bars;                      // in phase order, none empty
+  std::optional<std::chrono::sys_days> fall;  // the last day to sow for fall
+};
+
+// indoors: sowing indoors to transplanting; in the ground: transplanting or sowing outdoors to
+// the earliest first harvest; harvest range: earliest to latest first harvest; harvest: from the
+// latest first harvest to the latest harvest end, at least one day.
+RowMarks MarksOf(const ChartRow& row);
+
+}  // namespace plotmere

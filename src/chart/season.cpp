@@ -1,0 +1,34 @@
+#include "chart/season.h"
+
+#include <algorithm>
+
+namespace plotmere {
+
+using std::chrono::days;
+using std::chrono::sys_days;
+
+sys_days MondayOnOrBefore(sys_days day) {
+  const unsigned sinceMonday = std::chrono::weekday{day}.iso_encoding() - 1;
+  return day - days{sinceMonday};
+}
+
+std::optional<Season> SeasonOf(const ChartInput& input) {
+  std::optional<sys_days> earliest;
+  std::optional<sys_days> latest;
+  auto include = [&](sys_days day) {
+    earliest = earliest ? std::min(*earliest, day) : day;
+    latest = latest ? std::max(*latest, day) : day;
+  };
+  for (const ChartRow& row : input.rows) {
+    for (const Task& task : row.tasks) {
+      include(task.date);
+      if (task.endDate) include(*task.endDate);
+    }
+  }
+  if (input.lastSpringFrost) include(*input.lastSpringFrost);
+  if (input.firstFallFrost) include(*input.firstFallFrost);
+  if (!earliest) return std::nullopt;
+  return Season{MondayOnOrBefore(*earliest), MondayOnOrBefore(*latest) + days{7}};
+}
+
+}  // namespace plotmere

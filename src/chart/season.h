@@ -1,0 +1,25 @@
+#pragma once
+// The season a chart spans: whole weeks, Monday to Sunday, from the week of its earliest date to
+// the week of its latest.
+
+#include <chrono>
+#include <optional>
+
+#include "chart/chart_input.h"
+
+namespace plotmere {
+
+struct Season {
+  std::chrono::sys_days firstDay;  // a Monday
+  std::chrono::sys_days endDay;    // the Monday after the last Sunday
+
+  int Weeks() const { return (endDay - firstDay).count() / 7; }
+  bool Contains(std::chrono::sys_days day) const { return day >= firstDay && day < endDay; }
+};
+
+std::chrono::sys_days MondayOnOrBefore(std::chrono::sys_days day);
+
+// Every task's dates and both frost dates count; today does not. Nothing when there is no date.
+std::optional<Season> SeasonOf(const ChartInput& input);
+
+}  // namespace plotmere

@@ -1,0 +1,277 @@
+#include "chart/text_chart.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+
+#include "chart/columns.h"
+#include "chart/legend_words.h"
+#include "chart/row_bars.h"
+#include "chart/season.h"
+#include "chart/text_line.h"
+#include "chart/utf8.h"
+#include "planting/date_text.h"
+
+namespace plotmere {
+
+using std::chrono::days;
+using std::chrono::months;
+using std::chrono::sys_days;
+using std::chrono::year_month;
+using std::chrono::year_month_day;
+
+namespace {
+
+struct Glyphs {
+  std::array<std::string_view, 4> phases;  // by Phase
+  std::string_view fall, today, frostGuide, frostMark, ellipsis, unknown;
+};
+
+constexpr Glyphs kUtf8Glyphs = {{"▄", "▒", "░", "█"}, "◆", "│", "┆", "▼", "…", "?"};
+constexpr Glyphs kAsciiGlyphs = {{"-", "=", "+", "#"}, "F", "|", ":", "v", "...", "?"};
+
+constexpr std::array<Ink, 4> kPhaseInks = {Ink::Indoors, Ink::InTheGround, Ink::Harvest,
+                                           Ink::Harvest};
+
+constexpr std::array<std::string_view, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+constexpr int kGap = 1;  // between the labels and the chart
+
+bool IsControl(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
+
+// A label's characters as cells; what the terminal cannot show safely becomes "?".
+TextLine LabelCells(const std::string& label, const Glyphs& glyphs, bool utf8) {
+  TextLine cells;
+  for (const Utf8Character& character : Utf8Characters(label)) {
+    const bool showable = !IsControl(character.code) && (utf8 || character.code < 0x80);
+    cells.push_back({showable ? character.bytes : glyphs.unknown, Ink::Plain});
+  }
+  return cells;
+}
+
+// Cut to `width` cells with an ellipsis, blanks before it dropped; padded to `width`.
+TextLine FittedLabel(TextLine label, int width, const Glyphs& glyphs) {
+  if (static_cast<int>(label.size()) > width) {
+    const TextLine ellipsis = PlainCells(glyphs.ellipsis);
+    label.resize(std::max(0, width - static_cast<int>(ellipsis.size())));
+    while (!label.empty() && label.back().glyph == " ") label.pop_back();
+    label.insert(label.end(), ellipsis.begin(), ellipsis.end());
+  }
+  label.resize(width);
+  return label;
+}
+
+year_month MonthOf(sys_days day) {
+  const year_month_day date{day};
+  return date.year() / date.month();
+}
+
+// Each month named in the column of its first day, its name or its initial as fits before the next;
+// the season's first column names its month unless another month begins in it.
+TextLine MonthLine(const Season& season, const Columns& columns) {
+  struct Start {
+    int column;
+    unsigned month;
+  };
+  std::vector<Start> starts;
+  const year_month first = MonthOf(season.firstDay);
+  for (year_month month = first; sys_days{month / 1} < season.endDay; month += months{1}) {
+    const Start start{columns.ColumnOf(std::max(sys_days{month / 1}, season.firstDay)),
+                      static_cast<unsigned>(month.month())};
+    if (starts.empty() || starts.back().column != start.column) {
+      starts.push_back(start);
+    } else if (month == first + months{1} && sys_days{first / 1} < season.firstDay) {
+      starts.back() = start;
+    }
+  }
+  TextLine line(columns.Count());
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const bool last = i + 1 == starts.size();
+    const int room = (last ? columns.Count() : starts[i + 1].column) - starts[i].column;
+    const std::string_view name = kMonthNames[starts[i].month - 1];
+    // An initial alone where the name does not fit, kept apart from the next name unless every
+    // column is a month and the initials run on.
+    int letters = 0;
+    if (room >= 4 || (last && room >= 3)) {
+      letters = 3;
+    } else if (room >= 2 || last || columns.span == ColumnSpan::Months) {
+      letters = 1;
+    }
+    for (int k = 0; k < letters; ++k) line[starts[i].column + k].glyph = name.substr(k, 1);
+  }
+  return line;
+}
+
+std::vector<int> FrostColumns(const ChartInput& input, const Columns& columns) {
+  std::vector<int> frostColumns;
+  for (const auto& frost : {input.lastSpringFrost, input.firstFallFrost}) {
+    if (frost) frostColumns.push_back(columns.ColumnOf(*frost));
+  }
+  return frostColumns;
+}
+
+TextLine RowCells(const ChartRow& row, const Columns& columns, const std::vector<int>& frostColumns,
+                  std::optional<int> todayColumn, const Glyphs& glyphs) {
+  if (!row.hasSchedule) return PlainCells(kNoSchedule);
+  TextLine cells(columns.Count());
+  for (int column : frostColumns) cells[column] = {glyphs.frostGuide, Ink::Frost};
+  const RowMarks marks = MarksOf(row);
+  for (const Bar& bar : marks.bars) {
+    const auto phase = static_cast<std::size_t>(bar.phase);
+    const int first = columns.ColumnOf(bar.begin);
+    const int last = columns.ColumnOf(bar.end - days{1});
+    for (int column = first; column <= last; ++column) {
+      cells[column] = {glyphs.phases[phase], kPhaseInks[phase]};
+    }
+  }
+  if (todayColumn) cells[*todayColumn] = {glyphs.today, Ink::Today};
+  if (marks.fall) cells[columns.ColumnOf(*marks.fall)] = {glyphs.fall, Ink::Fall};
+  return cells;
+}
+
+// Which bars and fall marks the rows show, so that the legend names only those.
+struct Shown {
+  std::array<bool, 4> phases{};
+  bool fall = false;
+
+  void Note(const TextLine& cells, const Glyphs& glyphs) {
+    for (const TextCell& cell : cells) {
+      if (cell.ink == Ink::Plain) continue;
+      for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+        if (cell.glyph == glyphs.phases[phase]) phases[phase] = true;
+      }
+      if (cell.glyph == glyphs.fall) fall = true;
+    }
+  }
+};
+
+std::string ColumnSentence(const Season& season, const Columns& columns) {
+  std::string sentence = "Each column is ";
+  switch (columns.span) {
+    case ColumnSpan::Week:
+      sentence += "a week, Monday to Sunday";
+      break;
+    case ColumnSpan::TwoWeeks:
+      sentence += "two weeks, Monday to Sunday";
+      break;
+    case ColumnSpan::Months:
+      sentence +=
+          columns.monthsEach == 1 ? "a month" : std::to_string(columns.monthsEach) + " months";
+      break;
+  }
+  return sentence + ": " + DateText(season.firstDay) + " to " + DateText(season.endDay - days{1}) +
+         ".";
+}
+
+class LegendWriter {
+ public:
+  explicit LegendWriter(int width) : width_(width) {}
+
+  // Items share a line, two blanks apart, while they fit.
+  void Item(TextLine marks, std::string meaning) {
+    TextLine item = std::move(marks);
+    item.push_back({" ", Ink::Plain});
+    item_texts_.push_back(std::move(meaning));
+    const TextLine words = PlainCells(item_texts_.back());
+    item.insert(item.end(), words.begin(), words.end());
+    if (!current_.empty() && static_cast<int>(current_.size() + 2 + item.size()) <= width_) {
+      current_.push_back({" ", Ink::Plain});
+      current_.push_back({" ", Ink::Plain});
+      current_.insert(current_.end(), item.begin(), item.end());
+      return;
+    }
+    Flush();
+    current_ = std::move(item);
+  }
+
+  void Sentence(std::string sentence) {
+    Flush();
+    item_texts_.push_back(std::move(sentence));
+    current_ = PlainCells(item_texts_.back());
+    Flush();
+  }
+
+  std::string Text(bool colour) {
+    Flush();
+    std::string text;
+    for (const TextLine& line : lines_) text += LineText(line, colour);
+    return text;
+  }
+
+ private:
+  void Flush() {
+    if (current_.empty()) return;
+    for (TextLine& line : Wrapped(current_, width_)) lines_.push_back(std::move(line));
+    current_.clear();
+  }
+
+  int width_;
+  std::deque<std::string> item_texts_;  // the cells below point into these
+  std::vector<TextLine> lines_;
+  TextLine current_;
+};
+
+}  // namespace
+
+std::optional<std::string> TextChart(const ChartInput& input, const TextChartStyle& style) {
+  const std::optional<Season> season = SeasonOf(input);
+  if (!season) return std::nullopt;
+  const Glyphs& glyphs = style.utf8 ? kUtf8Glyphs : kAsciiGlyphs;
+  const int width = std::clamp(style.width, kNarrowestChart, kWidestChart);
+
+  std::vector<TextLine> labels;
+  int longestLabel = 0;
+  for (const ChartRow& row : input.rows) {
+    labels.push_back(LabelCells(row.label, glyphs, style.utf8));
+    longestLabel = std::max(longestLabel, static_cast<int>(labels.back().size()));
+  }
+  // Labels may take a third of the width when the chart needs the rest, and whatever the chart
+  // leaves over otherwise.
+  const int shortestLabelColumn = std::min(longestLabel, width / 3);
+  const Columns columns = ColumnsFor(*season, width - kGap - shortestLabelColumn);
+  const int labelColumn = std::min(longestLabel, width - kGap - columns.Count());
+
+  const std::vector<int> frostColumns = FrostColumns(input, columns);
+  std::optional<int> todayColumn;
+  if (input.today && season->Contains(*input.today)) todayColumn = columns.ColumnOf(*input.today);
+
+  auto chartLine = [&](TextLine label, const TextLine& chart) {
+    label.resize(labelColumn + kGap);
+    label.insert(label.end(), chart.begin(), chart.end());
+    return LineText(label, style.colour);
+  };
+
+  std::string text = chartLine({}, MonthLine(*season, columns));
+  if (!frostColumns.empty()) {
+    TextLine frostLine(columns.Count());
+    for (int column : frostColumns) frostLine[column] = {glyphs.frostMark, Ink::Frost};
+    text += chartLine({}, frostLine);
+  }
+  Shown shown;
+  for (std::size_t i = 0; i < input.rows.size(); ++i) {
+    const TextLine cells = RowCells(input.rows[i], columns, frostColumns, todayColumn, glyphs);
+    shown.Note(cells, glyphs);
+    text += chartLine(FittedLabel(labels[i], labelColumn, glyphs), cells);
+  }
+
+  LegendWriter legend(width);
+  for (Phase phase : {Phase::Indoors, Phase::InTheGround, Phase::HarvestRange, Phase::Harvest}) {
+    const auto index = static_cast<std::size_t>(phase);
+    if (!shown.phases[index]) continue;
+    legend.Item({{glyphs.phases[index], kPhaseInks[index]}}, std::string(PhaseMeaning(phase)));
+  }
+  if (shown.fall) legend.Item({{glyphs.fall, Ink::Fall}}, std::string(kFallMeaning));
+  if (!frostColumns.empty()) {
+    legend.Item(
+        {{glyphs.frostMark, Ink::Frost}, {" ", Ink::Plain}, {glyphs.frostGuide, Ink::Frost}},
+        FrostMeaning(input));
+  }
+  if (todayColumn) legend.Item({{glyphs.today, Ink::Today}}, TodayMeaning(*input.today));
+  legend.Sentence(ColumnSentence(*season, columns));
+  return text + "\n" + legend.Text(style.colour);
+}
+
+}  // namespace plotmere

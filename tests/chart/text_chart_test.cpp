@@ -1,0 +1,321 @@
+#include "chart/text_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/chart_plans.h"
+
+namespace plotmere {
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+std::string Chart(const ChartInput& input, int width, bool utf8 = true, bool colour = false) {
+  return TextChart(input, {width, utf8, colour}).value_or("(nothing)");
+}
+
+// The season runs from Monday 2027-03-01 (the week of LETTUCE's indoor sowing on the 2nd) to
+// Sunday 2027-10-17 (the week of the first fall frost): 33 weeks. Columns by week, from 0:
+// April 1 falls in week 4, May 1 in 8, June 1 in 13, July 1 in 17, August 1 in 21, September 1
+// in 26, October 1 in 30; the frosts in 7 and 32.
+// CORN is in the ground from week 7 (04-20) to the week before the earliest first harvest
+// (06-22, week 16), then in its first-harvest range to week 19 (07-20 is in week 20), then
+// harvested to the week of its last day, 08-09, week 23.
+// LETTUCE is indoors from week 0 to 2, in the ground from week 3 (03-23) to 6, harvested from
+// week 7 (04-20) to the week of 05-10, week 10; its fall sowing, 08-27, is in week 25.
+TEST(TextChartTest, OneColumnPerWeekWhenTheSeasonFits) {
+  EXPECT_EQ(Chart(SpringPlan(), 80),
+            Lines({
+                "                    Mar Apr May  Jun Jul Aug  Sep Oct",
+                "                           ▼                        ▼",
+                "CORN (30 ft)               ▒▒▒▒▒▒▒▒▒░░░░████        ┆",
+                "LETTUCE (10 ft)     ▄▄▄▒▒▒▒████              ◆      ┆",
+                "WATERMELONS (10 ft) no schedule",
+                "",
+                "▄ sown indoors  ▒ in the ground  ░ first harvest, earliest to latest  █ harvest",
+                "◆ last week to sow for fall",
+                "▼ ┆ last spring frost 2027-04-20, first fall frost 2027-10-15",
+                "Each column is a week, Monday to Sunday: 2027-03-01 to 2027-10-17.",
+            }));
+}
+
+TEST(TextChartTest, AsciiOutsideUtf8) {
+  EXPECT_EQ(Chart(SpringPlan(), 80, false),
+            Lines({
+                "                    Mar Apr May  Jun Jul Aug  Sep Oct",
+                "                           v                        v",
+                "CORN (30 ft)               =========++++####        :",
+                "LETTUCE (10 ft)     ---====####              F      :",
+                "WATERMELONS (10 ft) no schedule",
+                "",
+                "- sown indoors  = in the ground  + first harvest, earliest to latest  # harvest",
+                "F last week to sow for fall",
+                "v : last spring frost 2027-04-20, first fall frost 2027-10-15",
+                "Each column is a week, Monday to Sunday: 2027-03-01 to 2027-10-17.",
+            }));
+}
+
+// At 40 columns the 33 weeks do not fit beside the labels: 17 columns of two weeks each, the
+// last holding the season's last week alone. Column j starts on 2027-03-01 + 14j: April 1 falls
+// in column 2, May 1 in 4, June 1 in 6, July 1 in 8, August 1 in 10, September 1 in 13,
+// October 1 in 15; the frosts in 3 and 16.
+// CORN: in the ground 3-7 (04-20 to 06-21), first-harvest range 8-9 (06-22 to 07-19), harvest
+// 10-11 (07-20 to 08-09). LETTUCE: indoors 0, in the ground 1-2, harvest 3-5, fall sowing 12.
+TEST(TextChartTest, TwoWeeksAColumnWhenWeeksDoNotFit) {
+  EXPECT_EQ(Chart(SpringPlan(), 40), Lines({
+                                         "                    M A M J J A  S O",
+                                         "                       ▼            ▼",
+                                         "CORN (30 ft)           ▒▒▒▒▒░░██    ┆",
+                                         "LETTUCE (10 ft)     ▄▒▒███      ◆   ┆",
+                                         "WATERMELONS (10 ft) no schedule",
+                                         "",
+                                         "▄ sown indoors  ▒ in the ground",
+                                         "░ first harvest, earliest to latest",
+                                         "█ harvest  ◆ last week to sow for fall",
+                                         "▼ ┆ last spring frost 2027-04-20, first",
+                                         "  fall frost 2027-10-15",
+                                         "Each column is two weeks, Monday to",
+                                         "  Sunday: 2027-03-01 to 2027-10-17.",
+                                     }));
+}
+
+// 64 weeks, from Monday 2026-10-12 to Sunday 2028-01-02, do not fit at 40 columns even in
+// pairs: one column per month, October 2026 to January 2028. BROCCOLI is indoors in October
+// (its transplanting, 11-30, puts November in the ground), in the ground to January, harvested
+// in February; its fall sowing is in September 2027, the frosts in January and December 2027.
+// The legend names only the marks drawn: no first-harvest range here.
+TEST(TextChartTest, AMonthAColumnForALongSeason) {
+  EXPECT_EQ(Chart(LongPlan(), 40), Lines({
+                                       "                 ONDJFMAMJJASONDJ",
+                                       "                    ▼          ▼",
+                                       "BROCCOLI (10 ft) ▄▒▒▒█      ◆  ┆",
+                                       "",
+                                       "▄ sown indoors  ▒ in the ground",
+                                       "█ harvest  ◆ last week to sow for fall",
+                                       "▼ ┆ last spring frost 2027-01-04, first",
+                                       "  fall frost 2027-12-27",
+                                       "Each column is a month: 2026-10-12 to",
+                                       "  2028-01-02.",
+                                   }));
+}
+
+// PEAS, 10 ft, sown on Tuesday 2027-03-30, first harvest 10 weeks on (06-08), harvest 4 weeks:
+// 15 weeks from Monday 03-29 to Sunday 07-11. The first column holds the 1st of April, so it is
+// April's, not March's; May 1 falls in week 4, June 1 in 9, July 1 in 13.
+TEST(TextChartTest, AMonthIsNamedWhereItsFirstDayFalls) {
+  ChartInput input;
+  input.rows.push_back({"PEAS (10 ft)",
+                        {{TaskKind::SowOutdoors, Day(2027, 3, 30), {}},
+                         {TaskKind::FirstHarvest, Day(2027, 6, 8), {}},
+                         {TaskKind::HarvestEnds, Day(2027, 7, 6), {}}},
+                        true,
+                        false});
+  EXPECT_EQ(Chart(input, 80),
+            Lines({
+                "             Apr May  Jun J",
+                "PEAS (10 ft) ▒▒▒▒▒▒▒▒▒▒█████",
+                "",
+                "▒ in the ground  █ harvest",
+                "Each column is a week, Monday to Sunday: 2027-03-29 to 2027-07-11.",
+            }));
+}
+
+// BROCCOLI, 15 ft, sown indoors on Tuesday 2027-01-26, transplanted 03-16, first harvest 05-18,
+// harvest over 06-08: 20 weeks from Monday 01-25. January has only the first column, too little
+// for a name or an initial set apart from February's in the next.
+TEST(TextChartTest, AMonthWithoutRoomGoesUnnamed) {
+  ChartInput input;
+  input.rows.push_back({"BROCCOLI (15 ft)",
+                        {{TaskKind::SowIndoors, Day(2027, 1, 26), {}},
+                         {TaskKind::Transplant, Day(2027, 3, 16), {}},
+                         {TaskKind::FirstHarvest, Day(2027, 5, 18), {}},
+                         {TaskKind::HarvestEnds, Day(2027, 6, 8), {}}},
+                        true,
+                        false});
+  EXPECT_EQ(Chart(input, 80),
+            Lines({
+                "                  Feb Mar Apr May  J",
+                "BROCCOLI (15 ft) ▄▄▄▄▄▄▄▒▒▒▒▒▒▒▒▒████",
+                "",
+                "▄ sown indoors  ▒ in the ground  █ harvest",
+                "Each column is a week, Monday to Sunday: 2027-01-25 to 2027-06-13.",
+            }));
+}
+
+ChartInput SeasonOfWeeks(int weeks, std::size_t labelLength) {
+  ChartInput input;
+  const auto start = Day(2027, 1, 4);  // a Monday
+  input.rows.push_back({std::string(labelLength, 'X'),
+                        {{TaskKind::SowOutdoors, start, {}},
+                         {TaskKind::FirstHarvest, start + std::chrono::weeks{weeks - 1}, {}}},
+                        true,
+                        false});
+  return input;
+}
+
+TEST(TextChartTest, ColumnRule) {
+  struct Case {
+    int width;
+    int weeks;
+    std::size_t labelLength;
+    std::string columnSentence;
+  };
+  const std::vector<Case> cases = {
+      // A 100-column terminal shows a 30-week season a week a column, even beside long labels,
+      // which may take a third of the width.
+      {100, 30, 60, "Each column is a week"},
+      {100, 67, 60, "Each column is two weeks"},
+      // 40 columns less a 13-column third for labels leave 26.
+      {40, 26, 30, "Each column is a week"},
+      {40, 27, 30, "Each column is two weeks"},
+      {40, 52, 30, "Each column is two weeks"},
+      {40, 53, 30, "Each column is a month"},
+      // Five years are 61 months here: three to a column fit in 26.
+      {40, 261, 30, "Each column is 3 months"},
+      // Short labels leave more room.
+      {40, 35, 4, "Each column is a week"},
+      // Widths are held to 40-500.
+      {10, 27, 30, "Each column is two weeks"},
+      {2000, 498, 1, "Each column is a week"},
+      {2000, 499, 1, "Each column is two weeks"},
+  };
+  for (const Case& c : cases) {
+    const std::string chart = Chart(SeasonOfWeeks(c.weeks, c.labelLength), c.width);
+    EXPECT_NE(chart.find(c.columnSentence), std::string::npos)
+        << c.width << " columns, " << c.weeks << " weeks:\n"
+        << chart;
+    const int width = std::clamp(c.width, 40, 500);
+    int characters = 0;
+    for (unsigned char byte : chart) {
+      if (byte == '\n') {
+        EXPECT_LE(characters, width) << chart;
+        characters = 0;
+      } else if ((byte & 0xC0) != 0x80) {
+        ++characters;
+      }
+    }
+  }
+}
+
+TEST(TextChartTest, TodayIsMarkedOverBarsInsideTheSeason) {
+  ChartInput input = SpringPlan();
+  input.today = Day(2027, 5, 4);  // week 9: CORN in the ground, LETTUCE harvested
+  EXPECT_EQ(Chart(input, 80),
+            Lines({
+                "                    Mar Apr May  Jun Jul Aug  Sep Oct",
+                "                           ▼                        ▼",
+                "CORN (30 ft)               ▒▒│▒▒▒▒▒▒░░░░████        ┆",
+                "LETTUCE (10 ft)     ▄▄▄▒▒▒▒██│█              ◆      ┆",
+                "WATERMELONS (10 ft) no schedule",
+                "",
+                "▄ sown indoors  ▒ in the ground  ░ first harvest, earliest to latest  █ harvest",
+                "◆ last week to sow for fall",
+                "▼ ┆ last spring frost 2027-04-20, first fall frost 2027-10-15",
+                "│ today 2027-05-04",
+                "Each column is a week, Monday to Sunday: 2027-03-01 to 2027-10-17.",
+            }));
+
+  // The fall sowing's mark stays over today's.
+  input.today = Day(2027, 8, 27);
+  const std::string chart = Chart(input, 80);
+  EXPECT_NE(chart.find("CORN (30 ft)               ▒▒▒▒▒▒▒▒▒░░░░████ │      ┆\n"),
+            std::string::npos)
+      << chart;
+  EXPECT_NE(chart.find("LETTUCE (10 ft)     ▄▄▄▒▒▒▒████              ◆      ┆\n"),
+            std::string::npos)
+      << chart;
+
+  input.today = Day(2027, 2, 28);  // the Sunday before the season
+  EXPECT_EQ(Chart(input, 80), Chart(SpringPlan(), 80));
+  input.today = Day(2027, 10, 18);  // the Monday after it
+  EXPECT_EQ(Chart(input, 80), Chart(SpringPlan(), 80));
+}
+
+TEST(TextChartTest, ColoursOnlyWhenAsked) {
+  const std::string plain = Chart(SpringPlan(), 80, true, false);
+  EXPECT_EQ(plain.find('\x1b'), std::string::npos);
+
+  const std::string coloured = Chart(SpringPlan(), 80, true, true);
+  EXPECT_NE(coloured.find("                           \x1b[36m▼\x1b[0m                        "
+                          "\x1b[36m▼\x1b[0m\n"),
+            std::string::npos)
+      << coloured;
+  EXPECT_NE(coloured.find("CORN (30 ft)               \x1b[32m▒▒▒▒▒▒▒▒▒\x1b[33m░░░░████\x1b[0m"
+                          "        \x1b[36m┆\x1b[0m\n"),
+            std::string::npos)
+      << coloured;
+  EXPECT_NE(coloured.find("LETTUCE (10 ft)     \x1b[34m▄▄▄\x1b[32m▒▒▒▒\x1b[33m████\x1b[0m"
+                          "              \x1b[35m◆\x1b[0m      \x1b[36m┆\x1b[0m\n"),
+            std::string::npos)
+      << coloured;
+  EXPECT_NE(coloured.find("\x1b[34m▄\x1b[0m sown indoors  \x1b[32m▒\x1b[0m in the ground  "),
+            std::string::npos)
+      << coloured;
+}
+
+// 40 columns leave the labels 22 beside the 17 two-week columns.
+TEST(TextChartTest, LongLabelsAreCut) {
+  ChartInput input = SpringPlan();
+  input.rows[0].label = "PURPLE SPROUTING BROCCOLI (100 ft)";
+  input.rows[1].label = "PURPLE SPROUTING BRO KALE (1 ft)";
+  const std::string utf8 = Chart(input, 40);
+  EXPECT_NE(utf8.find("\nPURPLE SPROUTING BROC…    ▒▒▒▒▒░░██    ┆\n"), std::string::npos) << utf8;
+  EXPECT_NE(utf8.find("\nPURPLE SPROUTING BRO…  ▄▒▒███      ◆   ┆\n"), std::string::npos) << utf8;
+  const std::string ascii = Chart(input, 40, false);
+  EXPECT_NE(ascii.find("\nPURPLE SPROUTING BR...    =====++##    :\n"), std::string::npos) << ascii;
+  EXPECT_NE(ascii.find("\nPURPLE SPROUTING BR... -==###      F   :\n"), std::string::npos) << ascii;
+}
+
+TEST(TextChartTest, LabelsNeverCarryControlsOrUnshowableCharacters) {
+  ChartInput input = SpringPlan();
+  input.rows[0].label = "ÉPINARD (10 ft)";
+  input.rows[1].label = "BAD\x1b[31m\xC2\x9B (1 ft)";  // ESC and the C1 CSI
+  input.rows[2].label = "HALF \xC3";                   // a sequence cut short
+  // Labels of 15, 16 and 6 characters: the label column is 16 wide.
+  const std::string utf8 = Chart(input, 80);
+  EXPECT_EQ(utf8.find('\x1b'), std::string::npos);
+  EXPECT_NE(utf8.find("\nÉPINARD (10 ft)  "), std::string::npos) << utf8;
+  EXPECT_NE(utf8.find("\nBAD?[31m? (1 ft) "), std::string::npos) << utf8;
+  EXPECT_NE(utf8.find("\nHALF \xEF\xBF\xBD           no schedule\n"), std::string::npos) << utf8;
+  const std::string ascii = Chart(input, 80, false);
+  EXPECT_NE(ascii.find("\n?PINARD (10 ft)  "), std::string::npos) << ascii;
+  EXPECT_NE(ascii.find("\nHALF ?           no schedule\n"), std::string::npos) << ascii;
+  for (unsigned char byte : ascii) EXPECT_LT(byte, 0x80);
+}
+
+TEST(TextChartTest, NothingToChartWithoutADate) {
+  ChartInput input;
+  input.rows.push_back({"WATERMELONS (10 ft)", {}, false, false});
+  EXPECT_FALSE(TextChart(input, {}).has_value());
+}
+
+TEST(TextChartTest, OneFrostDateAlone) {
+  ChartInput input = SpringPlan();
+  input.firstFallFrost.reset();
+  input.rows[1].tasks.pop_back();  // no fall sowing without the fall frost
+  input.rows[1].fall = false;
+  const std::string chart = Chart(input, 80);
+  EXPECT_NE(chart.find("\n                           ▼\n"), std::string::npos) << chart;
+  // No fall sowing, so no fall mark in the legend.
+  EXPECT_NE(chart.find("  █ harvest\n▼ ┆ last spring frost 2027-04-20\n"), std::string::npos)
+      << chart;
+  EXPECT_NE(chart.find("2027-03-01 to 2027-08-15."), std::string::npos) << chart;
+}
+
+TEST(TextChartTest, AFallTaskIsMarkedOnlyOnAFallRow) {
+  ChartInput input = SpringPlan();
+  input.rows[1].fall = false;
+  const std::string chart = Chart(input, 80);
+  EXPECT_NE(chart.find("\nLETTUCE (10 ft)     ▄▄▄▒▒▒▒████                     ┆\n"),
+            std::string::npos)
+      << chart;
+}
+
+}  // namespace
+}  // namespace plotmere
