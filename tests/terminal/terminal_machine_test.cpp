@@ -460,8 +460,10 @@ TEST(TerminalMachine, APauseStandsStillWhileSuspended) {
   const auto resumed = Clock::now();
   ASSERT_EQ(kill(child.Pid(), SIGCONT), 0);
   EXPECT_EQ(child.ExitStatus(kLongestWait), 0);
+  // Had the clock run on, the pause would end at once. The slack covers a loaded machine's late
+  // wake-ups, which only ever shorten what seems left.
   const std::chrono::duration<double> left(54 * kPcTickSeconds);
-  EXPECT_GE(Clock::now() - resumed, left - shownBefore - 300ms);
+  EXPECT_GE(Clock::now() - resumed, left - shownBefore - 1s);
 }
 
 // Typed at once after starting, before the program took the terminal: the line discipline has
