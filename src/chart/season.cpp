@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "planting/season_dates.h"
+
 namespace plotmere {
 
 using std::chrono::days;
 using std::chrono::sys_days;
-
-sys_days MondayOnOrBefore(sys_days day) {
-  const unsigned sinceMonday = std::chrono::weekday{day}.iso_encoding() - 1;
-  return day - days{sinceMonday};
-}
 
 std::optional<Season> SeasonOf(const ChartInput& input) {
   std::optional<sys_days> earliest;
@@ -28,7 +25,7 @@ std::optional<Season> SeasonOf(const ChartInput& input) {
   if (input.lastSpringFrost) include(*input.lastSpringFrost);
   if (input.firstFallFrost) include(*input.firstFallFrost);
   if (!earliest) return std::nullopt;
-  return Season{MondayOnOrBefore(*earliest), MondayOnOrBefore(*latest) + days{7}};
+  return Season{MondayOf(*earliest), MondayOf(*latest) + days{7}};
 }
 
 }  // namespace plotmere

@@ -17,8 +17,6 @@ struct Season {
   bool Contains(std::chrono::sys_days day) const { return day >= firstDay && day < endDay; }
 };
 
-std::chrono::sys_days MondayOnOrBefore(std::chrono::sys_days day);
-
 // Every task's dates and both frost dates count; today does not. Nothing when there is no date.
 std::optional<Season> SeasonOf(const ChartInput& input);
 

@@ -10,6 +10,7 @@
 #include "chart/svg_writer.h"
 #include "chart/utf8.h"
 #include "planting/date_text.h"
+#include "planting/season_dates.h"
 
 namespace plotmere {
 
@@ -233,7 +234,7 @@ class SvgLayout {
   void FallMarks(SvgWriter& svg) const {
     for (std::size_t row = 0; row < input_.rows.size(); ++row) {
       if (!marks_[row].fall || !input_.rows[row].hasSchedule) continue;
-      const sys_days monday = MondayOnOrBefore(*marks_[row].fall);
+      const sys_days monday = MondayOf(*marks_[row].fall);
       svg.Diamond((X(monday) + X(monday + days{7})) / 2, RowTop(row) + kRowHeight / 2, 2.2,
                   kFallFill);
     }

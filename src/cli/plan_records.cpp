@@ -13,18 +13,6 @@ std::string LengthUnitName(UnitSystem units) {
   return units == UnitSystem::Metric ? "metres" : "feet";
 }
 
-std::string SeedKindName(SeedKind kind) {
-  switch (kind) {
-    case SeedKind::Sets:
-      return "sets";
-    case SeedKind::Pieces:
-      return "pieces";
-    case SeedKind::Seed:
-      break;
-  }
-  return "seed";
-}
-
 Record CalendarRecord(const Garden& garden, const CalendarEntry& entry) {
   const GardenRow& row = garden.rows[entry.row];
   return {
@@ -45,7 +33,7 @@ nlohmann::ordered_json UserCropJson(const PlantingCrop& crop, std::size_t number
   return JsonObject({
       {"crop_number", NumberField(static_cast<double>(number))},
       {"name", TextField(r.name)},
-      {"seed_kind", TextField(SeedKindName(crop.seedKind))},
+      {"seed_kind", TextField(std::string(SeedKindName(crop.seedKind)))},
       {"seed_ounces", NumberField(r.seedOunces)},
       {"spacing", TextField(r.spacing)},
       {"yield_per_10_feet", NumberField(r.yieldPer10Feet)},
@@ -103,7 +91,7 @@ nlohmann::ordered_json ShoppingJson(const Garden& garden, const ShoppingList& sh
         {"length_unit", TextField(LengthUnitName(garden.units))},
         {"rows", NumberField(static_cast<double>(item.rows))},
         {"fall_sowings", NumberField(static_cast<double>(item.fallSowings))},
-        {"seed_kind", TextField(SeedKindName(crop.seedKind))},
+        {"seed_kind", TextField(std::string(SeedKindName(crop.seedKind)))},
         {"seed", bracket ? FieldValue() : NumberField(shown.value)},
         {"seed_bracket", bracket ? TextField(shown.bracket) : FieldValue()},
         {"seed_unit", TextField(shown.unit)},

@@ -10,18 +10,6 @@
 namespace plotmere::cli {
 namespace {
 
-std::string SeedKindName(SeedKind kind) {
-  switch (kind) {
-    case SeedKind::Sets:
-      return "sets";
-    case SeedKind::Pieces:
-      return "pieces";
-    case SeedKind::Seed:
-      break;
-  }
-  return "seed";
-}
-
 FieldValue Season(const CropRecord& crop, std::size_t position) {
   if (crop.seasons == "0" || position >= crop.seasons.size()) return std::monostate{};
   return crop.seasons[position] == 'Y';
@@ -83,7 +71,7 @@ Record ReportRecord(const PlantingReport& report) {
       {"seed", bracket ? FieldValue() : NumberField(seed.value)},
       {"seed_bracket", bracket ? TextField(seed.bracket) : FieldValue()},
       {"seed_unit", TextField(seed.unit)},
-      {"seed_kind", TextField(SeedKindName(report.crop.seedKind))},
+      {"seed_kind", TextField(std::string(SeedKindName(report.crop.seedKind)))},
       {"manure", NumberField(manure.value)},
       {"manure_unit", TextField(manure.unit)},
       {"fertilizer", NumberField(fertilizer.value)},

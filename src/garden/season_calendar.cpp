@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace plotmere {
+#include "planting/season_dates.h"
 
-std::chrono::sys_days MondayOf(std::chrono::sys_days day) {
-  return day - (std::chrono::weekday{day} - std::chrono::Monday);
-}
+namespace plotmere {
 
 SeasonCalendar CalendarOf(const Garden& garden) {
   SeasonCalendar calendar;

@@ -28,7 +28,5 @@ struct SeasonCalendar {
 
 SeasonCalendar CalendarOf(const Garden& garden);
 
-// The Monday of the week the day is in.
-std::chrono::sys_days MondayOf(std::chrono::sys_days day);
 
 }  // namespace plotmere

@@ -1,6 +1,8 @@
 #include "garden/user_crop_reader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "garden/crop_field_forms.h"
@@ -130,12 +132,10 @@ std::optional<UserCrop> ReadUserCrop(const TomlFields& fields) {
   }
 
   if (const auto kind = fields.Text("seed_kind")) {
-    if (*kind == "seed") {
-      seedKind = SeedKind::Seed;
-    } else if (*kind == "sets") {
-      seedKind = SeedKind::Sets;
-    } else if (*kind == "pieces") {
-      seedKind = SeedKind::Pieces;
+    const auto named = std::find_if(std::begin(kSeedKinds), std::end(kSeedKinds),
+                                    [&](SeedKind k) { return SeedKindName(k) == *kind; });
+    if (named != std::end(kSeedKinds)) {
+      seedKind = *named;
     } else {
       fields.Error(fields.PositionOf("seed_kind"),
                    "seed_kind must be \"seed\", \"sets\" or \"pieces\", not \"" + *kind + "\"");

@@ -6,6 +6,18 @@
 
 namespace plotmere {
 
+std::string_view SeedKindName(SeedKind kind) {
+  switch (kind) {
+    case SeedKind::Sets:
+      return "sets";
+    case SeedKind::Pieces:
+      return "pieces";
+    case SeedKind::Seed:
+      break;
+  }
+  return "seed";
+}
+
 PlantingCrop BuiltInCrop(const CropTable& table, int k) {
   PlantingCrop crop;
   crop.record = table.at(static_cast<std::size_t>(k));

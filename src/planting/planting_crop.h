@@ -4,6 +4,7 @@
 // crop of the user's own goes through the same computation and the same words.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "crops/crop_table.h"
@@ -16,6 +17,11 @@ enum class SeedKind {
   Sets,    // ounces of onion sets, worded as ONIONS'
   Pieces,  // whole pounds of seed pieces, worded as POTATOES'
 };
+
+constexpr SeedKind kSeedKinds[] = {SeedKind::Seed, SeedKind::Sets, SeedKind::Pieces};
+
+// "seed", "sets" or "pieces": the kind as plan files and the machine formats write it.
+std::string_view SeedKindName(SeedKind kind);
 
 struct PlantingCrop {
   CropRecord record;

@@ -41,6 +41,10 @@ sys_days LastDay(const Task& task) {
 
 }  // namespace
 
+sys_days MondayOf(sys_days day) {
+  return day - (std::chrono::weekday{day} - std::chrono::Monday);
+}
+
 days WeeksAsDays(float weeks) {
   if (std::isnan(weeks)) return days{0};
   const float bounded = std::clamp(weeks, -kMostWeeks, kMostWeeks);

@@ -24,6 +24,9 @@ SeasonDates DatesOf(const WeekSchedule& schedule, const FrostDates& frosts);
 // The task of that kind, or null.
 const Task* FindTask(const std::vector<Task>& tasks, TaskKind kind);
 
+// The Monday of the week, Monday to Sunday, that the day is in.
+std::chrono::sys_days MondayOf(std::chrono::sys_days day);
+
 // The weeks as days, whole weeks being 7-day steps; beyond a century either way it stops there.
 std::chrono::days WeeksAsDays(float weeks);
 

@@ -10,6 +10,7 @@
 #include "garden/season_calendar.h"
 #include "garden/shopping_list.h"
 #include "planting/amounts.h"
+#include "planting/season_dates.h"
 
 namespace plotmere {
 namespace {
