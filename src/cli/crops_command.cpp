@@ -8,6 +8,7 @@
 #include "cli/csv_writer.h"
 #include "cli/json_writer.h"
 #include "cli/output_format.h"
+#include "cli/planting_report.h"
 #include "cli/subcommand.h"
 #include "planting/plain_number.h"
 #include "planting/week_schedule.h"
@@ -39,17 +40,13 @@ std::string HowStarted(const CropRecord& crop) {
 }
 
 Record CropFields(std::size_t number, const CropRecord& crop) {
-  return {
+  Record record = {
       {"number", NumberField(static_cast<double>(number))},
       {"crop", TextField(crop.name)},
-      {"start", TextField(std::string(StartKindName(ScheduleOf(crop).start)))},
-      {"seed_to_harvest", TextOrNothing(crop.seedToHarvest)},
-      {"spring_start", NumberField(crop.springStart)},
-      {"transplant_weeks", NumberField(crop.transplantWeeks)},
-      {"transplant_to_harvest", NumberField(crop.transplantToHarvest)},
-      {"harvest_weeks", NumberField(crop.harvestWeeks)},
-      {"fall_start", NumberField(crop.fallStart)},
   };
+  const Record timing = TimingFields(crop);
+  record.insert(record.end(), timing.begin(), timing.end());
+  return record;
 }
 
 class CropsCommand : public Subcommand {

@@ -46,6 +46,18 @@ Pieces ReportPieces(const PlantingReport& report) {
   return pieces;
 }
 
+Record TimingFields(const CropRecord& crop) {
+  return {
+      {"start", TextField(std::string(StartKindName(ScheduleOf(crop).start)))},
+      {"seed_to_harvest", TextOrNothing(crop.seedToHarvest)},
+      {"spring_start", NumberField(crop.springStart)},
+      {"transplant_weeks", NumberField(crop.transplantWeeks)},
+      {"transplant_to_harvest", NumberField(crop.transplantToHarvest)},
+      {"harvest_weeks", NumberField(crop.harvestWeeks)},
+      {"fall_start", NumberField(crop.fallStart)},
+  };
+}
+
 Record ReportRecord(const PlantingReport& report) {
   const CropRecord& crop = report.crop.record;
   const PlantingResult& result = report.result;
@@ -57,7 +69,6 @@ Record ReportRecord(const PlantingReport& report) {
   const Measure manure = ShownManure(amounts.manurePounds, units);
   const Measure fertilizer = ShownFertilizer(amounts.fertilizerCups, units);
   const bool bracket = seed.form == SeedForm::Bracket;
-  const WeekSchedule& schedule = result.schedule;
 
   Record record = {
       {"crop_number", NumberField(static_cast<double>(report.cropNumber))},
@@ -85,16 +96,11 @@ Record ReportRecord(const PlantingReport& report) {
       {"summer", Season(crop, 1)},
       {"fall", Season(crop, 2)},
       {"winter", Season(crop, 3)},
-      {"start", TextField(std::string(StartKindName(schedule.start)))},
-      {"seed_to_harvest", TextOrNothing(crop.seedToHarvest)},
-      {"spring_start", NumberField(crop.springStart)},
-      {"transplant_weeks", NumberField(crop.transplantWeeks)},
-      {"transplant_to_harvest", NumberField(crop.transplantToHarvest)},
-      {"harvest_weeks", NumberField(crop.harvestWeeks)},
-      {"fall_start", NumberField(crop.fallStart)},
-      {"last_spring_frost", DateField(result.frosts.lastSpring)},
-      {"first_fall_frost", DateField(result.frosts.firstFall)},
   };
+  const Record timing = TimingFields(crop);
+  record.insert(record.end(), timing.begin(), timing.end());
+  record.push_back({"last_spring_frost", DateField(result.frosts.lastSpring)});
+  record.push_back({"first_fall_frost", DateField(result.frosts.firstFall)});
   AddTasks(result, record);
   record.push_back({"fall_before_spring", result.dates.fallBeforeSpring});
   record.push_back({"harvest_past_first_frost", result.dates.harvestPastFirstFrost});

@@ -23,6 +23,9 @@ struct PlantingReport {
 // Both pages' sentences under the heading's title, then the dates.
 Pieces ReportPieces(const PlantingReport& report);
 
+// How the crop is started and its week fields, as `crops` and `report` give them.
+Record TimingFields(const CropRecord& crop);
+
 // The same facts as fields, for CSV and JSON.
 Record ReportRecord(const PlantingReport& report);
 
