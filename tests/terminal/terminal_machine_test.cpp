@@ -445,6 +445,9 @@ TEST(TerminalMachine, APauseStandsStillWhileSuspended) {
   PseudoTerminal terminal(25, 80);
   terminal.Settle();  // the reader thread idle, so that the child inherits no lock it holds
   ChildProcess child([&] {
+    // A group of its own, whose parent is in another group of the session: the group is not
+    // orphaned, so the kernel does not discard its SIGTSTP, however the tests were started.
+    setpgid(0, 0);
     TerminalMachine machine(terminal.Device(), terminal.Device(), kColourTerminal);
     machine.WaitTicks(55);
     return 0;
