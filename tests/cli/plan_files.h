@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/example_plan.h"
+
 namespace plotmere::test {
 
 class PlanFiles : public ::testing::Test {
@@ -20,11 +22,5 @@ class PlanFiles : public ::testing::Test {
 
   std::filesystem::path folder_;
 };
-
-// The example plan: TOMATOES and a LETTUCE sown again for fall, and a KALE of one's own.
-extern const char* const kWorkedExample;
-
-// A [[row]] of the crop and length, sown for fall or not.
-std::string Row(const std::string& crop, const std::string& length, bool fall = false);
 
 }  // namespace plotmere::test

@@ -11,11 +11,14 @@
 #include "garden/shopping_list.h"
 #include "planting/amounts.h"
 #include "planting/season_dates.h"
+#include "support/example_plan.h"
 
 namespace plotmere {
 namespace {
 
 using namespace std::chrono;
+using test::kWorkedExample;
+using test::Row;
 
 constexpr const char* kFrosts = "last_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-10-15\n";
 
@@ -26,40 +29,6 @@ Garden GardenOf(const std::string& text) {
   }
   return PlanGarden(reading.plan);
 }
-
-std::string Row(const std::string& crop, const std::string& length, bool fall = false) {
-  return "[[row]]\ncrop = \"" + crop + "\"\nlength = " + length + "\n" +
-         (fall ? "fall = true\n" : "");
-}
-
-// The issue's worked example: its two rows, and the KALE of its own, which no row uses.
-const std::string kWorkedExample = std::string(R"(name = "home"
-last_spring_frost = 2027-04-20
-first_fall_frost  = 2027-10-15
-units = "imperial"
-
-[[row]]
-crop = "tomatoes"
-length = 20
-note = "along the south fence"
-
-[[row]]
-crop = "lettuce"
-length = 10
-fall = true
-
-[[crop]]
-name = "KALE"
-seed_ounces = 0.01
-spacing = "12-18"
-yield_per_10_feet = 10
-seed_to_harvest = "8"
-spring_start = 4
-transplant_weeks = 4
-transplant_to_harvest = 6
-harvest_weeks = 8
-fall_start = 10
-)");
 
 std::string SeedBracketText(const ShoppingItem& item, const Garden& garden) {
   const SeedAmount seed = SeedAmountFor(garden.crops[item.crop].seedKind, item.seedOunces);
