@@ -124,10 +124,6 @@ class LeavingSignalsBlocked {
 
 }  // namespace
 
-bool IsInteractive(int in, int out) {
-  return isatty(in) == 1 && isatty(out) == 1;
-}
-
 Tty::Tty(int in, int out, std::string_view exitLineDrawing) : in_(in), out_(out) {
   if (tcgetattr(in, &shared.cooked) != 0) Fail("reading the terminal's settings");
   const std::size_t exitLength = std::min(exitLineDrawing.size(), GlyphEncoding::kLongestExit);

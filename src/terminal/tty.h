@@ -13,9 +13,6 @@
 
 namespace plotmere {
 
-// Whether both ends are a terminal a person sits at.
-bool IsInteractive(int in, int out);
-
 class Tty {
  public:
   using Clock = std::chrono::steady_clock;
