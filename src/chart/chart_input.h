@@ -12,7 +12,7 @@ namespace plotmere {
 
 struct ChartRow {
   std::string label;        // crop and length, e.g. "TOMATOES (20 ft)"
-  std::vector<Task> tasks;  // the row's dated tasks, in any order
+  std::vector<Task> tasks;  // the row's dated tasks, of one sowing or of several apart
   bool hasSchedule = true;  // false: the crop has no schedule, and its row says so
   bool fall = false;        // the row has a fall sowing to mark
 };

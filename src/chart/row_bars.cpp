@@ -1,6 +1,7 @@
 #include "chart/row_bars.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "planting/season_dates.h"
 
@@ -15,18 +16,16 @@ sys_days LastDate(const Task& task) {
   return task.endDate.value_or(task.date);
 }
 
-}  // namespace
-
-RowMarks MarksOf(const ChartRow& row) {
-  RowMarks marks;
+// One sowing's bars.
+void AddBars(const std::vector<Task>& tasks, RowMarks& marks) {
   auto add = [&marks](Phase phase, sys_days begin, sys_days end) {
     if (begin < end) marks.bars.push_back({phase, begin, end});
   };
-  const Task* sowIndoors = FindTask(row.tasks, TaskKind::SowIndoors);
-  const Task* transplant = FindTask(row.tasks, TaskKind::Transplant);
-  const Task* sowOutdoors = FindTask(row.tasks, TaskKind::SowOutdoors);
-  const Task* firstHarvest = FindTask(row.tasks, TaskKind::FirstHarvest);
-  const Task* harvestEnds = FindTask(row.tasks, TaskKind::HarvestEnds);
+  const Task* sowIndoors = FindTask(tasks, TaskKind::SowIndoors);
+  const Task* transplant = FindTask(tasks, TaskKind::Transplant);
+  const Task* sowOutdoors = FindTask(tasks, TaskKind::SowOutdoors);
+  const Task* firstHarvest = FindTask(tasks, TaskKind::FirstHarvest);
+  const Task* harvestEnds = FindTask(tasks, TaskKind::HarvestEnds);
 
   if (sowIndoors && transplant) add(Phase::Indoors, sowIndoors->date, transplant->date);
   const Task* planted = transplant ? transplant : sowOutdoors;
@@ -36,6 +35,20 @@ RowMarks MarksOf(const ChartRow& row) {
     add(Phase::HarvestRange, firstHarvest->date, latestFirst);
     const sys_days latestEnd = harvestEnds ? LastDate(*harvestEnds) : latestFirst;
     add(Phase::Harvest, latestFirst, std::max(latestEnd, latestFirst + days{1}));
+  }
+}
+
+}  // namespace
+
+RowMarks MarksOf(const ChartRow& row) {
+  RowMarks marks;
+  int lastSowing = 0;
+  for (const Task& task : row.tasks) lastSowing = std::max(lastSowing, task.sowing);
+  for (int sowing = 1; sowing <= lastSowing; ++sowing) {
+    std::vector<Task> tasks;
+    std::copy_if(row.tasks.begin(), row.tasks.end(), std::back_inserter(tasks),
+                 [sowing](const Task& task) { return task.sowing == sowing; });
+    AddBars(tasks, marks);
   }
   if (row.fall) {
     if (const Task* sowForFall = FindTask(row.tasks, TaskKind::SowForFall))

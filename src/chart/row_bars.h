@@ -19,13 +19,14 @@ struct Bar {
 };
 
 struct RowMarks {
-  std::vector<Bar> bars;                      // in phase order, none empty
+  std::vector<Bar> bars;  // sowing by sowing, each in phase order, none empty
   std::optional<std::chrono::sys_days> fall;  // the last day to sow for fall
 };
 
 // indoors: sowing indoors to transplanting; in the ground: transplanting or sowing outdoors to
 // the earliest first harvest; harvest range: earliest to latest first harvest; harvest: from the
-// latest first harvest to the latest harvest end, at least one day.
+// latest first harvest to the latest harvest end, at least one day. A row of several sowings has
+// each sowing's bars.
 RowMarks MarksOf(const ChartRow& row);
 
 }  // namespace plotmere

@@ -16,7 +16,8 @@
 namespace plotmere::cli {
 namespace {
 
-// "Sow indoors no earlier than Tue 2027-03-02: LETTUCE (10 ft), row 2, by the shed".
+// "Sow indoors no earlier than Tue 2027-03-02: LETTUCE (10 ft), row 2, by the shed
+// [LETTUCE.1.sow-indoors]".
 std::string AgendaLine(const Garden& garden, const AgendaItem& item) {
   const GardenRow& row = garden.rows[item.row];
   const bool deadline = item.task.kind == TaskKind::SowForFall;
@@ -25,7 +26,7 @@ std::string AgendaLine(const Garden& garden, const AgendaItem& item) {
           (deadline ? " no later than " : " no earlier than ") + TaskDays(item.task) + ": " +
           row.label + ", row " + std::to_string(row.number);
   if (!row.note.empty()) line += ", " + row.note;
-  return line + "\n";
+  return line + " [" + TaskIdentity(row, item.task) + "]\n";
 }
 
 class AgendaCommand : public Subcommand {

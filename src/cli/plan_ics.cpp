@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/plan_text.h"
 #include "cli/text_writer.h"
@@ -89,6 +91,30 @@ std::string Description(const GardenRow& row, const Task& task, const std::strin
   return description;
 }
 
+// A later sowing's dated line: its days, counted from the first sowing's.
+std::string LaterSowingLine(const GardenRow& row, const Task& task) {
+  const int weeks = row.every * (task.sowing - 1);
+  return std::string(TaskTitle(task.kind)) + " no earlier than " + TaskDays(task) + " (sowing " +
+         std::to_string(task.sowing) + ", " + std::to_string(weeks) +
+         (weeks == 1 ? " week" : " weeks") + " after the first sowing's).";
+}
+
+// The first sowing keeps the UID it had before rows were sown in succession, so that calendars
+// already imported are updated rather than doubled.
+std::string EventUid(const Garden& garden, const std::string& year, const GardenRow& row,
+                     const Task& task) {
+  std::vector<std::string> parts = {garden.name, year};
+  if (row.ownId) {
+    parts.push_back(row.id);
+  } else {
+    parts.push_back(garden.CropOf(row).record.name);
+    parts.push_back(std::to_string(row.numberOfCrop));
+  }
+  parts.emplace_back(TaskMachineName(task.kind));
+  if (task.sowing > 1) parts.push_back(std::to_string(task.sowing));
+  return IcsUid(std::vector<std::string_view>(parts.begin(), parts.end()));
+}
+
 }  // namespace
 
 std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar& calendar) {
@@ -102,12 +128,11 @@ std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar&
   for (const CalendarEntry& entry : calendar.entries) {
     const GardenRow& row = garden.rows[entry.row];
     if (!words[entry.row]) words[entry.row] = WordsOf(garden, row);
-    const std::string numberOfCrop = std::to_string(row.numberOfCrop);
-    events.push_back(
-        {IcsUid({garden.name, year, garden.CropOf(row).record.name, numberOfCrop,
-                 TaskMachineName(entry.task.kind)}),
-         entry.task.date, TaskSummary(entry.task, row),
-         Description(row, entry.task, dateLines.Of(row, entry.task.kind), *words[entry.row])});
+    const Task& task = entry.task;
+    const std::string dateLine =
+        task.sowing > 1 ? LaterSowingLine(row, task) : dateLines.Of(row, task.kind);
+    events.push_back({EventUid(garden, year, row, task), task.date, TaskSummary(task, row),
+                      Description(row, task, dateLine, *words[entry.row])});
   }
   return events;
 }

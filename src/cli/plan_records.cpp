@@ -24,6 +24,7 @@ Record CalendarRecord(const Garden& garden, const CalendarEntry& entry) {
       {"unit", TextField(LengthUnitName(garden.units))},
       {"row", NumberField(static_cast<double>(row.number))},
       {"note", TextField(row.note)},
+      {"sowing", NumberField(entry.task.sowing)},
   };
 }
 
@@ -66,6 +67,10 @@ nlohmann::ordered_json RowJson(const Garden& garden, const GardenRow& row) {
       {"note", TextField(row.note)},
       {"fall", row.fall},
       {"has_schedule", row.HasSchedule()},
+      {"id", TextField(row.id)},
+      {"sowings", NumberField(row.sowings)},
+      {"every", row.sowings > 1 ? NumberField(row.every) : FieldValue()},
+      {"planned_sowings", NumberField(row.plannedSowings)},
   });
   json["report"] =
       JsonObject(ReportRecord({crop, row.crop + 1, row.planting, garden.units, row.length}));
@@ -90,6 +95,7 @@ nlohmann::ordered_json ShoppingJson(const Garden& garden, const ShoppingList& sh
         {"length", NumberField(item.length)},
         {"length_unit", TextField(LengthUnitName(garden.units))},
         {"rows", NumberField(static_cast<double>(item.rows))},
+        {"sowings", NumberField(static_cast<double>(item.sowings))},
         {"fall_sowings", NumberField(static_cast<double>(item.fallSowings))},
         {"seed_kind", TextField(std::string(SeedKindName(crop.seedKind)))},
         {"seed", bracket ? FieldValue() : NumberField(shown.value)},
@@ -142,6 +148,7 @@ nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& cale
   for (const CalendarEntry& entry : calendar.entries) {
     nlohmann::ordered_json task = JsonObject(CalendarRecord(garden, entry));
     task["title"] = std::string(TaskTitle(entry.task.kind));
+    task["id"] = TaskIdentity(garden.rows[entry.row], entry.task);
     tasks.push_back(std::move(task));
   }
   json["calendar"] = std::move(tasks);

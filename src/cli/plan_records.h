@@ -12,7 +12,7 @@
 
 namespace plotmere::cli {
 
-// date, end_date, task, crop, length, unit, row, note.
+// date, end_date, task, crop, length, unit, row, note, sowing.
 std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar);
 
 nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& calendar,

@@ -1,5 +1,8 @@
 #include "cli/plan_text.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "cli/planting_report.h"
 #include "cli/text_writer.h"
 #include "planting/date_text.h"
@@ -18,8 +21,50 @@ std::string LengthText(double length, UnitSystem units) {
   return PlainNumber(length) + (units == UnitSystem::Metric ? " m" : " ft");
 }
 
+std::string EveryWeeks(int every) {
+  return every == 1 ? "every week" : "every " + std::to_string(every) + " weeks";
+}
+
+// The first day of the row's season and its last, over every sowing.
+std::pair<std::chrono::sys_days, std::chrono::sys_days> SeasonSpan(const GardenRow& row) {
+  std::pair span{row.tasks.front().date, row.tasks.front().date};
+  for (const Task& task : row.tasks) {
+    span.first = std::min(span.first, task.date);
+    span.second = std::max(span.second, task.endDate.value_or(task.date));
+  }
+  return span;
+}
+
+// Each later sowing's day, and the sowings left out, in a line each.
+std::string SuccessionText(const Garden& garden, const GardenRow& row) {
+  std::string text;
+  if (row.plannedSowings > 1) {
+    text += "Sown " + std::to_string(row.plannedSowings) + " times, " + EveryWeeks(row.every) + ":";
+    for (const Task& task : row.tasks) {
+      if (task.sowing == 1 || task.kind != row.tasks.front().kind) continue;
+      text += (task.sowing == 2 ? " sowing " : ", sowing ") + std::to_string(task.sowing) +
+              " from " + DayAndDate(task.date);
+    }
+    text += "; each sowing's later tasks move with it.\n";
+  }
+  if (row.plannedSowings < row.sowings) {
+    const int first = row.plannedSowings + 1;
+    const bool one = first == row.sowings;
+    text += (one ? "Sowing " + std::to_string(first)
+                 : "Sowings " + std::to_string(first) + " to " + std::to_string(row.sowings)) +
+            " of " + garden.CropOf(row).record.name +
+            " would first be harvested after the first fall frost, " +
+            DayAndDate(*garden.frosts.firstFall) + (one ? "; it is left out.\n" : "; they are left out.\n");
+  }
+  return text;
+}
+
 std::string RowTitle(const GardenRow& row) {
   std::string title = row.label;
+  if (row.ownId) title += " " + row.id;
+  if (row.sowings > 1) {
+    title += ", sown " + std::to_string(row.sowings) + " times " + EveryWeeks(row.every);
+  }
   if (row.fall) title += ", sown again for fall";
   if (!row.note.empty()) title += ", " + row.note;
   return title;
@@ -50,10 +95,9 @@ std::string Glance(const Garden& garden) {
     text += std::to_string(row.number) + ". " + RowTitle(row);
     if (!row.HasSchedule()) {
       text += ": no schedule";
-    } else if (!row.tasks().empty()) {
-      const Task& first = row.tasks().front();
-      const Task& last = row.tasks().back();
-      text += ": " + DayAndDate(first.date) + " to " + DayAndDate(last.endDate.value_or(last.date));
+    } else if (!row.tasks.empty()) {
+      const auto [first, last] = SeasonSpan(row);
+      text += ": " + DayAndDate(first) + " to " + DayAndDate(last);
     }
     text += '\n';
   }
@@ -66,6 +110,8 @@ std::string RowSections(const Garden& garden) {
     const PlantingCrop& crop = garden.CropOf(row);
     text += "\nRow " + std::to_string(row.number) + ": " + RowTitle(row) + "\n\n";
     text += PlainText(ReportPieces({crop, row.crop + 1, row.planting, garden.units, row.length}));
+    const std::string successions = SuccessionText(garden, row);
+    if (!successions.empty()) text += "\n" + successions;
   }
   return text;
 }
@@ -76,6 +122,7 @@ std::string ShoppingText(const Garden& garden, const ShoppingList& shopping) {
     const PlantingCrop& crop = garden.crops[item.crop];
     text += crop.record.name + " (" + LengthText(item.length, garden.units);
     if (item.rows > 1) text += " in " + std::to_string(item.rows) + " rows";
+    if (item.sowings > item.rows) text += ", " + std::to_string(item.sowings) + " sowings";
     if (item.fallSowings > 0) {
       text += ", with " + std::to_string(item.fallSowings) +
               (item.fallSowings == 1 ? " sowing" : " sowings") + " for fall";
@@ -101,7 +148,7 @@ std::string CalendarText(const Garden& garden, const SeasonCalendar& calendar) {
       const CalendarEntry& entry = calendar.entries[i];
       const GardenRow& row = garden.rows[entry.row];
       text += "  " + TaskDays(entry.task) + "  " + TaskSummary(entry.task, row) + ", row " +
-              std::to_string(row.number) + "\n";
+              std::to_string(row.number) + " [" + TaskIdentity(row, entry.task) + "]\n";
     }
   }
   return text;
@@ -110,7 +157,9 @@ std::string CalendarText(const Garden& garden, const SeasonCalendar& calendar) {
 }  // namespace
 
 std::string TaskSummary(const Task& task, const GardenRow& row) {
-  return std::string(TaskTitle(task.kind)) + ": " + row.label;
+  std::string summary = std::string(TaskTitle(task.kind)) + ": " + row.label;
+  if (task.sowing > 1) summary += ", sowing " + std::to_string(task.sowing);
+  return summary;
 }
 
 std::string TaskDays(const Task& task) {

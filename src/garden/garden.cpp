@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "planting/plain_number.h"
+#include "planting/season_dates.h"
 
 namespace plotmere {
 namespace {
@@ -13,7 +14,40 @@ void DropFallSowing(SeasonDates& dates) {
   dates.fallBeforeSpring = false;
 }
 
+// The crop's table name with "-" for each blank, and the row's place among its rows.
+std::string DefaultRowId(const PlantingCrop& crop, std::size_t numberOfCrop) {
+  std::string id = crop.record.name;
+  std::replace(id.begin(), id.end(), ' ', '-');
+  return id + "." + std::to_string(numberOfCrop);
+}
+
+// A later sowing is planned only when its first harvest would begin by the first fall frost.
+void AddSuccessions(GardenRow& row, const FrostDates& frosts) {
+  const std::vector<Task>& first = row.planting.dates.tasks;
+  row.tasks = first;
+  const Task* firstHarvest = FindTask(first, TaskKind::FirstHarvest);
+  for (int sowing = 2; sowing <= row.sowings; ++sowing) {
+    const std::chrono::days later{7 * row.every * (sowing - 1)};
+    if (firstHarvest && frosts.firstFall && firstHarvest->date + later > *frosts.firstFall) break;
+    row.plannedSowings = sowing;
+    for (const Task& firstTask : first) {
+      if (firstTask.kind == TaskKind::SowForFall) continue;
+      Task task = firstTask;
+      task.sowing = sowing;
+      task.date += later;
+      if (task.endDate) *task.endDate += later;
+      row.tasks.push_back(task);
+    }
+  }
+}
+
 }  // namespace
+
+std::string TaskIdentity(const GardenRow& row, const Task& task) {
+  std::string identity = row.id + "." + std::string(TaskMachineName(task.kind));
+  if (task.sowing > 1) identity += "." + std::to_string(task.sowing);
+  return identity;
+}
 
 std::string RowLabel(const PlantingCrop& crop, double length, UnitSystem units) {
   return crop.record.name + " (" + PlainNumber(length) +
@@ -45,8 +79,13 @@ Garden PlanGarden(const Plan& plan) {
     row.length = planRow.length;
     row.note = planRow.note;
     row.fall = planRow.fall;
+    row.ownId = !planRow.id.empty();
+    row.id = row.ownId ? planRow.id : DefaultRowId(crop, row.numberOfCrop);
+    row.every = planRow.every;
+    row.sowings = planRow.sowings;
     row.planting = ComputePlanting(crop, planRow.rowFeet, plan.frosts);
     if (!row.fall) DropFallSowing(row.planting.dates);
+    AddSuccessions(row, plan.frosts);
     garden.rows.push_back(std::move(row));
   }
   return garden;

@@ -20,11 +20,20 @@ struct GardenRow {
   double length = 0;             // as written, in the plan's units
   std::string note;
   bool fall = false;  // also sown for the fall
-  // The row's planting. Its tasks hold the fall sowing only when the row is sown for the fall.
+  // "TOMATOES.1", or the user's own id: what its tasks' identities begin with.
+  std::string id;
+  bool ownId = false;  // id is the user's
+  int every = 0;       // weeks between sowings
+  int sowings = 1;     // as the plan asks
+  // Those whose first harvest begins by the first fall frost: sowings 1 to this.
+  int plannedSowings = 1;
+  // The first sowing's planting. Its tasks hold the fall sowing only when the row is sown for
+  // the fall.
   PlantingResult planting;
+  // Every planned sowing's tasks: the first's, then each later one's moved `every` weeks on.
+  std::vector<Task> tasks;
 
   bool HasSchedule() const { return planting.schedule.start != StartKind::None; }
-  const std::vector<Task>& tasks() const { return planting.dates.tasks; }
 };
 
 struct Garden {
@@ -38,6 +47,9 @@ struct Garden {
 };
 
 Garden PlanGarden(const Plan& plan);
+
+// "LETTUCE.1.sow-indoors" for the first sowing, "LETTUCE.1.sow-indoors.3" for the third.
+std::string TaskIdentity(const GardenRow& row, const Task& task);
 
 // "TOMATOES (20 ft)", "TOMATOES (6.5 m)".
 std::string RowLabel(const PlantingCrop& crop, double length, UnitSystem units);

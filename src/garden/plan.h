@@ -27,6 +27,9 @@ struct PlanRow {
   float rowFeet = 0;     // the length in feet, as the computation takes it
   std::string note;
   bool fall = false;  // a second sowing of the row for the fall
+  int sowings = 1;    // sown in succession this many times
+  int every = 0;      // weeks between those sowings; 0 for one sowing
+  std::string id;     // the user's name for the row, or empty
 };
 
 struct Plan {

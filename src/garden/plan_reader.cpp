@@ -3,6 +3,8 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <unordered_map>
 
 #include "garden/same_crop_name.h"
@@ -18,7 +20,10 @@ namespace {
 
 const std::vector<std::string_view> kTopLevelKeys = {
     "name", "last_spring_frost", "first_fall_frost", "units", "row", "crop"};
-const std::vector<std::string_view> kRowKeys = {"crop", "length", "note", "fall"};
+const std::vector<std::string_view> kRowKeys = {"crop", "length", "note", "fall",
+                                                "sowings", "every", "id"};
+constexpr int kMostSowings = 52;
+constexpr int kMostWeeksBetweenSowings = 26;
 
 std::string TopLevelHint(std::string_view key) {
   const bool topLevel =
@@ -39,7 +44,59 @@ struct RowDraft {
   SourcePosition lengthPosition;
   toml::source_region lengthRegion;
   SourcePosition fallPosition;
+  int sowings = 1;
+  int every = 0;
+  std::optional<std::string> id;
+  SourcePosition idPosition;
 };
+
+// A whole number from 1 to most, or nothing with the reason reported.
+std::optional<int> WholeNumberUpTo(const TomlFields& fields, std::string_view key, int most) {
+  const std::optional<double> number = fields.Number(key);
+  if (!number) return std::nullopt;
+  if (*number != std::floor(*number) || *number < 1 || *number > most) {
+    fields.Error(fields.PositionOf(key), std::string(key) + " must be a whole number from 1 to " +
+                                             std::to_string(most));
+    return std::nullopt;
+  }
+  return static_cast<int>(*number);
+}
+
+bool IsIdCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_';
+}
+
+// How often the row is sown: every is needed for more than one sowing, and means nothing for one.
+void ReadSowings(const TomlFields& fields, RowDraft& row) {
+  const std::optional<int> sowings = WholeNumberUpTo(fields, "sowings", kMostSowings);
+  const std::optional<int> every = WholeNumberUpTo(fields, "every", kMostWeeksBetweenSowings);
+  if (sowings) row.sowings = *sowings;
+  if (!fields.Has("every")) {
+    if (row.sowings > 1) {
+      fields.Error(fields.PositionOf("sowings"),
+                   "sowings = " + std::to_string(row.sowings) +
+                       " needs every, the weeks from one sowing to the next");
+    }
+  } else if (!fields.Has("sowings") || sowings == 1) {
+    fields.Error(fields.PositionOf("every"),
+                 "every is the weeks between sowings, but this row is sown once; set sowings too");
+  } else if (every) {
+    row.every = *every;
+  }
+}
+
+void ReadId(const TomlFields& fields, RowDraft& row) {
+  row.idPosition = fields.PositionOf("id");
+  const std::optional<std::string> id = fields.Text("id");
+  if (!id) return;
+  if (id->empty() || !std::all_of(id->begin(), id->end(), IsIdCharacter)) {
+    fields.Error(row.idPosition, "id must be letters, digits, \"-\" and \"_\" only, not \"" +
+                                     *id + "\"");
+    return;
+  }
+  row.id = id;
+}
 
 RowDraft ReadRow(const TomlFields& fields) {
   fields.ReportUnknownKeys(kRowKeys, TopLevelHint);
@@ -55,6 +112,8 @@ RowDraft ReadRow(const TomlFields& fields) {
   row.length = fields.Number("length");
   row.note = fields.Text("note").value_or("");
   row.fall = fields.Boolean("fall").value_or(false);
+  ReadSowings(fields, row);
+  ReadId(fields, row);
   return row;
 }
 
@@ -176,7 +235,24 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
     return;
   }
   if (!crop) return;
-  plan.rows.push_back({*crop, *draft.length, rowFeet, draft.note, draft.fall});
+  plan.rows.push_back({*crop, *draft.length, rowFeet, draft.note, draft.fall, draft.sowings,
+                       draft.every, draft.id.value_or("")});
+}
+
+// Identities are matched in any case, so two ids that differ only in case are the same.
+void ReportSameIds(const std::vector<RowDraft>& rows, std::vector<PlanError>& errors) {
+  std::unordered_map<std::string, SourcePosition> seen;
+  for (const RowDraft& row : rows) {
+    if (!row.id) continue;
+    std::string folded = *row.id;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto [first, added] = seen.emplace(folded, row.idPosition);
+    if (!added) {
+      errors.push_back({row.idPosition, "another [[row]] has the id \"" + *row.id +
+                                            "\" already, at line " +
+                                            std::to_string(first->second.line)});
+    }
+  }
 }
 
 }  // namespace
@@ -209,6 +285,7 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
   const SourceLines source(text);
   CropFinder finder(plan.crops);
   for (const RowDraft& row : rows) AddRow(row, source, finder, plan, errors);
+  ReportSameIds(rows, errors);
 
   std::stable_sort(errors.begin(), errors.end(),
                    [](const PlanError& a, const PlanError& b) { return a.position < b.position; });

@@ -9,12 +9,12 @@ namespace plotmere {
 SeasonCalendar CalendarOf(const Garden& garden) {
   SeasonCalendar calendar;
   std::size_t taskCount = 0;
-  for (const GardenRow& row : garden.rows) taskCount += row.tasks().size();
+  for (const GardenRow& row : garden.rows) taskCount += row.tasks.size();
   calendar.entries.reserve(taskCount);
   // Rows in plan order and each row's tasks in season order, so that a stable sort by date
   // keeps that order within a day.
   for (std::size_t i = 0; i < garden.rows.size(); ++i) {
-    for (const Task& task : garden.rows[i].tasks()) calendar.entries.push_back({i, task});
+    for (const Task& task : garden.rows[i].tasks) calendar.entries.push_back({i, task});
   }
   std::stable_sort(
       calendar.entries.begin(), calendar.entries.end(),

@@ -11,17 +11,20 @@ ShoppingList ShoppingListOf(const Garden& garden) {
     std::optional<std::size_t>& index = itemOfCrop[row.crop];
     if (!index) {
       index = list.seed.size();
-      list.seed.push_back({row.crop, 0, 0, 0, 0});
+      list.seed.push_back({row.crop, 0, 0, 0, 0, 0});
     }
     ShoppingItem& item = list.seed[*index];
     const RowAmounts& amounts = row.planting.amounts;
-    const int sowings = row.fall ? 2 : 1;
+    // Each sowing in succession is a stretch of its own, manured and fed.
+    const int stretches = row.plannedSowings;
+    const int sowings = stretches + (row.fall ? 1 : 0);
     item.length += sowings * row.length;
     item.seedOunces += sowings * amounts.seedOunces;
     item.rows += 1;
+    item.sowings += static_cast<std::size_t>(stretches);
     item.fallSowings += row.fall ? 1 : 0;
-    list.manurePounds += amounts.manurePounds;
-    list.fertilizerCups += amounts.fertilizerCups;
+    list.manurePounds += stretches * amounts.manurePounds;
+    list.fertilizerCups += stretches * amounts.fertilizerCups;
   }
   return list;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What to buy for a garden: the seed of each crop, fall sowings included, and the manure and
-// 10-10-10 of all its rows. Amounts are summed unrounded and rounded once, as one report would
+// What to buy for a garden: the seed of each crop, successions and fall sowings included, and the
+// manure and 10-10-10 of all its rows and successions. Amounts are summed unrounded and rounded once, as one report would
 // round them for a row as long as all of them.
 
 #include <vector>
@@ -11,9 +11,10 @@ namespace plotmere {
 
 struct ShoppingItem {
   std::size_t crop = 0;   // in Garden::crops
-  double length = 0;      // of all its rows and fall sowings, in the plan's units
+  double length = 0;      // of all its rows' sowings, in the plan's units
   double seedOunces = 0;  // unrounded, in ounces whatever the units
   std::size_t rows = 0;
+  std::size_t sowings = 0;  // the rows' sowings in succession, each row's first included
   std::size_t fallSowings = 0;
 };
 

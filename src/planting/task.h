@@ -36,6 +36,7 @@ struct Task {
   TaskKind kind = TaskKind::SowOutdoors;
   std::chrono::sys_days date;
   std::optional<std::chrono::sys_days> endDate;  // last day of a range, if it is one
+  int sowing = 1;  // of a row sown in succession, from 1
 };
 
 }  // namespace plotmere

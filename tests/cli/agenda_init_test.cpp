@@ -19,17 +19,20 @@ TEST_F(Agenda, TasksOfTheNextDays) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out,
-            "Sow indoors no earlier than Tue 2027-03-02: LETTUCE (10 ft), row 2\n"
+            "Sow indoors no earlier than Tue 2027-03-02: LETTUCE (10 ft), row 2 "
+            "[LETTUCE.1.sow-indoors]\n"
             "Sow indoors no earlier than Tue 2027-03-09: TOMATOES (20 ft), row 1, along the "
-            "south fence\n");
+            "south fence [TOMATOES.1.sow-indoors]\n");
   EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-03-01", "--days", "3"}).out,
-            "Sow indoors no earlier than Tue 2027-03-02: LETTUCE (10 ft), row 2\n");
+            "Sow indoors no earlier than Tue 2027-03-02: LETTUCE (10 ft), row 2 "
+            "[LETTUCE.1.sow-indoors]\n");
 }
 
 TEST_F(Agenda, APassedFallSowingUntilTheFirstFallFrost) {
   const std::string plan = Write("garden.toml", kWorkedExample);
   EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-09-01"}).out,
-            "Passed: Sow for fall no later than Fri 2027-08-27: LETTUCE (10 ft), row 2\n");
+            "Passed: Sow for fall no later than Fri 2027-08-27: LETTUCE (10 ft), row 2 "
+            "[LETTUCE.1.sow-for-fall]\n");
   EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-10-15"}).out, "");
 }
 

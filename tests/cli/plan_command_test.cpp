@@ -82,40 +82,40 @@ TEST_F(PlanCommand, CalendarOfBroccoliWinterSquashAndAFallLettuce) {
             "The season's calendar\n"
             "\n"
             "Week of Mon 2027-01-25\n"
-            "  Tue 2027-01-26  Sow indoors: BROCCOLI (10 ft), row 1\n"
+            "  Tue 2027-01-26  Sow indoors: BROCCOLI (10 ft), row 1 [BROCCOLI.1.sow-indoors]\n"
             "\n"
             "Week of Mon 2027-03-01\n"
-            "  Tue 2027-03-02  Sow indoors: LETTUCE (10 ft), row 3\n"
+            "  Tue 2027-03-02  Sow indoors: LETTUCE (10 ft), row 3 [LETTUCE.1.sow-indoors]\n"
             "\n"
             "Week of Mon 2027-03-15\n"
-            "  Tue 2027-03-16  Transplant: BROCCOLI (10 ft), row 1\n"
+            "  Tue 2027-03-16  Transplant: BROCCOLI (10 ft), row 1 [BROCCOLI.1.transplant]\n"
             "\n"
             "Week of Mon 2027-03-22\n"
-            "  Tue 2027-03-23  Transplant: LETTUCE (10 ft), row 3\n"
+            "  Tue 2027-03-23  Transplant: LETTUCE (10 ft), row 3 [LETTUCE.1.transplant]\n"
             "\n"
             "Week of Mon 2027-04-19\n"
-            "  Tue 2027-04-20  First harvest: LETTUCE (10 ft), row 3\n"
+            "  Tue 2027-04-20  First harvest: LETTUCE (10 ft), row 3 [LETTUCE.1.first-harvest]\n"
             "\n"
             "Week of Mon 2027-05-03\n"
-            "  Tue 2027-05-04  Sow outdoors: WINTER SQUASH (10 ft), row 2\n"
+            "  Tue 2027-05-04  Sow outdoors: WINTER SQUASH (10 ft), row 2 [WINTER-SQUASH.1.sow-outdoors]\n"
             "\n"
             "Week of Mon 2027-05-10\n"
-            "  Tue 2027-05-11  Harvest ends: LETTUCE (10 ft), row 3\n"
+            "  Tue 2027-05-11  Harvest ends: LETTUCE (10 ft), row 3 [LETTUCE.1.harvest-ends]\n"
             "\n"
             "Week of Mon 2027-05-17\n"
-            "  Tue 2027-05-18  First harvest: BROCCOLI (10 ft), row 1\n"
+            "  Tue 2027-05-18  First harvest: BROCCOLI (10 ft), row 1 [BROCCOLI.1.first-harvest]\n"
             "\n"
             "Week of Mon 2027-06-07\n"
-            "  Tue 2027-06-08  Harvest ends: BROCCOLI (10 ft), row 1\n"
+            "  Tue 2027-06-08  Harvest ends: BROCCOLI (10 ft), row 1 [BROCCOLI.1.harvest-ends]\n"
             "\n"
             "Week of Mon 2027-07-26\n"
-            "  Tue 2027-07-27  First harvest: WINTER SQUASH (10 ft), row 2\n"
+            "  Tue 2027-07-27  First harvest: WINTER SQUASH (10 ft), row 2 [WINTER-SQUASH.1.first-harvest]\n"
             "\n"
             "Week of Mon 2027-08-23\n"
-            "  Fri 2027-08-27  Sow for fall: LETTUCE (10 ft), row 3\n"
+            "  Fri 2027-08-27  Sow for fall: LETTUCE (10 ft), row 3 [LETTUCE.1.sow-for-fall]\n"
             "\n"
             "Week of Mon 2027-09-20\n"
-            "  Tue 2027-09-21  Harvest ends: WINTER SQUASH (10 ft), row 2\n");
+            "  Tue 2027-09-21  Harvest ends: WINTER SQUASH (10 ft), row 2 [WINTER-SQUASH.1.harvest-ends]\n");
 }
 
 TEST_F(PlanCommand, OwnKaleRowIsReportedLikeABuiltInCrop) {
@@ -217,7 +217,7 @@ TEST_F(PlanCommand, OutputFileIsWrittenWholeAndNeverOverThePlan) {
   EXPECT_EQ(written.status, 0) << written.err;
   EXPECT_EQ(written.out, "");
   EXPECT_TRUE(
-      Contents(PathOf("out.csv")).starts_with("date,end_date,task,crop,length,unit,row,note\r\n"));
+      Contents(PathOf("out.csv")).starts_with("date,end_date,task,crop,length,unit,row,note,sowing\r\n"));
 
   const CommandRun refused = RunPlotmere({"plan", plan, "-o", plan});
   EXPECT_EQ(refused.status, 1);

@@ -32,19 +32,19 @@ TEST_F(PlanFormats, CsvIsTheCalendarReadBackByPythonsCsvModule) {
   // The calendar of the worked example, and CORN sown on the frost date with its first harvest
   // 9-13 weeks on and its harvest ending 3 weeks after that.
   const std::vector<std::string> expected = {
-      "date|end_date|task|crop|length|unit|row|note",
-      "2027-03-02||sow-indoors|LETTUCE|10|feet|2|",
-      "2027-03-09||sow-indoors|TOMATOES|20|feet|1|along the south fence",
-      "2027-03-23||transplant|LETTUCE|10|feet|2|",
-      "2027-04-20||transplant|TOMATOES|20|feet|1|along the south fence",
-      "2027-04-20||first-harvest|LETTUCE|10|feet|2|",
-      "2027-04-20||sow-outdoors|CORN|12.5|feet|3|by the \"old\" shed, north",
-      "2027-05-11||harvest-ends|LETTUCE|10|feet|2|",
-      "2027-06-22|2027-07-20|first-harvest|CORN|12.5|feet|3|by the \"old\" shed, north",
-      "2027-07-06||first-harvest|TOMATOES|20|feet|1|along the south fence",
-      "2027-07-13|2027-08-10|harvest-ends|CORN|12.5|feet|3|by the \"old\" shed, north",
-      "2027-08-27||sow-for-fall|LETTUCE|10|feet|2|",
-      "2027-08-31||harvest-ends|TOMATOES|20|feet|1|along the south fence",
+      "date|end_date|task|crop|length|unit|row|note|sowing",
+      "2027-03-02||sow-indoors|LETTUCE|10|feet|2||1",
+      "2027-03-09||sow-indoors|TOMATOES|20|feet|1|along the south fence|1",
+      "2027-03-23||transplant|LETTUCE|10|feet|2||1",
+      "2027-04-20||transplant|TOMATOES|20|feet|1|along the south fence|1",
+      "2027-04-20||first-harvest|LETTUCE|10|feet|2||1",
+      "2027-04-20||sow-outdoors|CORN|12.5|feet|3|by the \"old\" shed, north|1",
+      "2027-05-11||harvest-ends|LETTUCE|10|feet|2||1",
+      "2027-06-22|2027-07-20|first-harvest|CORN|12.5|feet|3|by the \"old\" shed, north|1",
+      "2027-07-06||first-harvest|TOMATOES|20|feet|1|along the south fence|1",
+      "2027-07-13|2027-08-10|harvest-ends|CORN|12.5|feet|3|by the \"old\" shed, north|1",
+      "2027-08-27||sow-for-fall|LETTUCE|10|feet|2||1",
+      "2027-08-31||harvest-ends|TOMATOES|20|feet|1|along the south fence|1",
   };
   EXPECT_EQ(rows, expected);
 }
@@ -89,9 +89,9 @@ TEST_F(PlanFormats, JsonIsAllOfItReadBackByPythonsJsonModule) {
       "{\"amount\": 30, \"unit\": \"lbs.\"}",
       "{\"amount\": 1.5, \"unit\": \"cups\"}",
       "9",
-      "{\"crop\": \"LETTUCE\", \"date\": \"2027-03-02\", \"end_date\": null, \"length\": 10, "
-      "\"note\": \"\", \"row\": 2, \"task\": \"sow-indoors\", \"title\": \"Sow indoors\", "
-      "\"unit\": \"feet\"}",
+      "{\"crop\": \"LETTUCE\", \"date\": \"2027-03-02\", \"end_date\": null, \"id\": "
+      "\"LETTUCE.1.sow-indoors\", \"length\": 10, \"note\": \"\", \"row\": 2, \"sowing\": 1, "
+      "\"task\": \"sow-indoors\", \"title\": \"Sow indoors\", \"unit\": \"feet\"}",
   };
   EXPECT_EQ(Lines(RunPython(kReadJson, run.out)), expected);
 }

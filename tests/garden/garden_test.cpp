@@ -201,10 +201,10 @@ TEST(UserCropTest, OneKaleRow) {
       {TaskKind::HarvestEnds, sys_days{2027y / July / 27}, std::nullopt},
       {TaskKind::SowForFall, sys_days{2027y / August / 6}, std::nullopt},
   };
-  ASSERT_EQ(kale.tasks().size(), expected.size());
+  ASSERT_EQ(kale.tasks.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(kale.tasks()[i].kind, expected[i].kind) << i;
-    EXPECT_EQ(kale.tasks()[i].date, expected[i].date) << i;
+    EXPECT_EQ(kale.tasks[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(kale.tasks[i].date, expected[i].date) << i;
   }
   // 10 lbs. for each 10 feet; 0.01 ounces of seed twice: 0.02, "between 1/64 and 1/32".
   EXPECT_EQ(kale.planting.yield, 10);
@@ -223,7 +223,7 @@ TEST(GardenTest, RowsKnowTheirPlaceAmongTheirCrop) {
   EXPECT_EQ(garden.rows[1].label, "BEETS (2.5 ft)");
   // Without frost dates nothing is dated, but the schedule in weeks is there.
   EXPECT_TRUE(garden.rows[0].HasSchedule());
-  EXPECT_TRUE(garden.rows[0].tasks().empty());
+  EXPECT_TRUE(garden.rows[0].tasks.empty());
   EXPECT_EQ(SeasonYear(garden.frosts), std::nullopt);
 }
 
