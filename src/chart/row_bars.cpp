@@ -38,6 +38,32 @@ void AddBars(const std::vector<Task>& tasks, RowMarks& marks) {
   }
 }
 
+// The fall planting's tasks as the cycle's spring kinds, so that its bars are drawn alike.
+std::vector<Task> FallCycle(const std::vector<Task>& tasks) {
+  const bool transplanted = FindTask(tasks, TaskKind::TransplantForFall) != nullptr;
+  std::vector<Task> cycle;
+  for (Task task : tasks) {
+    switch (task.kind) {
+      case TaskKind::SowForFall:
+        task.kind = transplanted ? TaskKind::SowIndoors : TaskKind::SowOutdoors;
+        break;
+      case TaskKind::TransplantForFall:
+        task.kind = TaskKind::Transplant;
+        break;
+      case TaskKind::FallFirstHarvest:
+        task.kind = TaskKind::FirstHarvest;
+        break;
+      case TaskKind::FallHarvestEnds:
+        task.kind = TaskKind::HarvestEnds;
+        break;
+      default:
+        continue;
+    }
+    cycle.push_back(task);
+  }
+  return cycle;
+}
+
 }  // namespace
 
 RowMarks MarksOf(const ChartRow& row) {
@@ -51,8 +77,10 @@ RowMarks MarksOf(const ChartRow& row) {
     AddBars(tasks, marks);
   }
   if (row.fall) {
-    if (const Task* sowForFall = FindTask(row.tasks, TaskKind::SowForFall))
+    if (const Task* sowForFall = FindTask(row.tasks, TaskKind::SowForFall)) {
       marks.fall = sowForFall->date;
+      AddBars(FallCycle(row.tasks), marks);
+    }
   }
   return marks;
 }

@@ -26,7 +26,7 @@ struct RowMarks {
 // indoors: sowing indoors to transplanting; in the ground: transplanting or sowing outdoors to
 // the earliest first harvest; harvest range: earliest to latest first harvest; harvest: from the
 // latest first harvest to the latest harvest end, at least one day. A row of several sowings has
-// each sowing's bars.
+// each sowing's bars, and a row sown for fall the fall planting's after them, from its mark on.
 RowMarks MarksOf(const ChartRow& row);
 
 }  // namespace plotmere

@@ -20,7 +20,7 @@ namespace {
 // [LETTUCE.1.sow-indoors]".
 std::string AgendaLine(const Garden& garden, const AgendaItem& item) {
   const GardenRow& row = garden.rows[item.row];
-  const bool deadline = item.task.kind == TaskKind::SowForFall;
+  const bool deadline = IsFallTask(item.task.kind);
   std::string line = item.passed ? "Passed: " : "";
   line += std::string(TaskTitle(item.task.kind)) +
           (deadline ? " no later than " : " no earlier than ") + TaskDays(item.task) + ": " +

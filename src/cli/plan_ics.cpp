@@ -83,9 +83,12 @@ std::string Description(const GardenRow& row, const Task& task, const std::strin
       break;
     case TaskKind::Transplant:
     case TaskKind::FirstHarvest:
+    case TaskKind::TransplantForFall:
+    case TaskKind::FallFirstHarvest:
       add(words.yield);
       break;
     case TaskKind::HarvestEnds:
+    case TaskKind::FallHarvestEnds:
       break;
   }
   return description;

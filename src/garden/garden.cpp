@@ -10,8 +10,9 @@ namespace {
 
 // A row not sown for the fall has no fall task, whatever its crop.
 void DropFallSowing(SeasonDates& dates) {
-  std::erase_if(dates.tasks, [](const Task& task) { return task.kind == TaskKind::SowForFall; });
+  std::erase_if(dates.tasks, [](const Task& task) { return IsFallTask(task.kind); });
   dates.fallBeforeSpring = false;
+  dates.fallHarvestPastFirstFrost = false;
 }
 
 // The crop's table name with "-" for each blank, and the row's place among its rows.
@@ -31,7 +32,7 @@ void AddSuccessions(GardenRow& row, const FrostDates& frosts) {
     if (firstHarvest && frosts.firstFall && firstHarvest->date + later > *frosts.firstFall) break;
     row.plannedSowings = sowing;
     for (const Task& firstTask : first) {
-      if (firstTask.kind == TaskKind::SowForFall) continue;
+      if (IsFallTask(firstTask.kind)) continue;
       Task task = firstTask;
       task.sowing = sowing;
       task.date += later;

@@ -49,12 +49,26 @@ std::string Basis(const Task& task, const PlantingResult& result) {
     case TaskKind::SowForFall:
       return Weeks(schedule.fallStart) + " before the first fall frost, " +
              DayAndDate(*result.frosts.firstFall);
+    case TaskKind::TransplantForFall:
+      return Weeks(schedule.transplantWeeks) + " after sowing for fall";
+    case TaskKind::FallFirstHarvest:
+      if (schedule.start == StartKind::Transplanted) {
+        return Weeks(schedule.transplantToHarvest) + " after transplanting for fall";
+      }
+      return Weeks(schedule.seedToHarvest) + " after sowing for fall";
+    case TaskKind::FallHarvestEnds:
+      return Weeks(schedule.harvestWeeks) + " after the first fall harvest";
   }
   return {};
 }
 
+// The table's seasons read spring, summer, fall, winter.
+bool GrowsInWinter(const CropRecord& crop) {
+  return crop.seasons.size() >= 4 && crop.seasons[3] == 'Y';
+}
+
 std::string DateLine(const Task& task, const PlantingResult& result) {
-  const char* bound = task.kind == TaskKind::SowForFall ? " no later than " : " no earlier than ";
+  const char* bound = IsFallTask(task.kind) ? " no later than " : " no earlier than ";
   return std::string(TaskTitle(task.kind)) + bound + Days(task) + " (" + Basis(task, result) + ").";
 }
 
@@ -80,6 +94,14 @@ Pieces DatePieces(const PlantingCrop& crop, const PlantingResult& result) {
   if (dates.harvestPastFirstFrost) {
     pieces.Text("Note: the harvest runs past the first fall frost, " +
                 DayAndDate(*frosts.firstFall) + ".");
+    pieces.LineEnd();
+  }
+  if (dates.fallHarvestPastFirstFrost) {
+    const std::string frost = DayAndDate(*frosts.firstFall);
+    pieces.Text(GrowsInWinter(crop.record)
+                    ? "Note: the fall harvest runs past the first fall frost, " + frost + "; " +
+                          crop.record.name + " grows in winter and may stand through frost."
+                    : "Note: the fall harvest runs past the first fall frost, " + frost + ".");
     pieces.LineEnd();
   }
   return pieces;

@@ -11,17 +11,29 @@ using std::chrono::sys_days;
 
 constexpr float kMostWeeks = 5218;  // a century
 
-void AddSpringTasks(const WeekSchedule& schedule, sys_days lastSpring, std::vector<Task>& tasks) {
-  // springStart counts weeks before the frost.
-  const sys_days sowing = lastSpring - WeeksAsDays(schedule.springStart);
-  Task firstHarvest{TaskKind::FirstHarvest, sowing, std::nullopt};
+// One cycle from its sowing day to the end of its harvest, in the kinds given: the spring's
+// earliest days, or the fall's latest.
+struct CycleKinds {
+  TaskKind sowIndoors, transplant, sowOutdoors, firstHarvest, harvestEnds;
+};
+
+constexpr CycleKinds kSpringCycle = {TaskKind::SowIndoors, TaskKind::Transplant,
+                                     TaskKind::SowOutdoors, TaskKind::FirstHarvest,
+                                     TaskKind::HarvestEnds};
+constexpr CycleKinds kFallCycle = {TaskKind::SowForFall, TaskKind::TransplantForFall,
+                                   TaskKind::SowForFall, TaskKind::FallFirstHarvest,
+                                   TaskKind::FallHarvestEnds};
+
+void AddCycle(const WeekSchedule& schedule, sys_days sowing, const CycleKinds& kinds,
+              std::vector<Task>& tasks) {
+  Task firstHarvest{kinds.firstHarvest, sowing, std::nullopt};
   if (schedule.start == StartKind::Transplanted) {
     const sys_days transplant = sowing + WeeksAsDays(schedule.transplantWeeks);
-    tasks.push_back({TaskKind::SowIndoors, sowing, std::nullopt});
-    tasks.push_back({TaskKind::Transplant, transplant, std::nullopt});
+    tasks.push_back({kinds.sowIndoors, sowing, std::nullopt});
+    tasks.push_back({kinds.transplant, transplant, std::nullopt});
     firstHarvest.date = transplant + WeeksAsDays(schedule.transplantToHarvest);
   } else {
-    tasks.push_back({TaskKind::SowOutdoors, sowing, std::nullopt});
+    tasks.push_back({kinds.sowOutdoors, sowing, std::nullopt});
     const WeekRange weeks = schedule.seedToHarvest;
     firstHarvest.date = sowing + WeeksAsDays(static_cast<float>(weeks.from));
     if (weeks.IsRange()) firstHarvest.endDate = sowing + WeeksAsDays(static_cast<float>(weeks.to));
@@ -29,7 +41,7 @@ void AddSpringTasks(const WeekSchedule& schedule, sys_days lastSpring, std::vect
   tasks.push_back(firstHarvest);
 
   const days harvest = WeeksAsDays(schedule.harvestWeeks);
-  Task harvestEnds{TaskKind::HarvestEnds, firstHarvest.date + harvest, std::nullopt};
+  Task harvestEnds{kinds.harvestEnds, firstHarvest.date + harvest, std::nullopt};
   if (firstHarvest.endDate) harvestEnds.endDate = *firstHarvest.endDate + harvest;
   tasks.push_back(harvestEnds);
 }
@@ -60,10 +72,16 @@ const Task* FindTask(const std::vector<Task>& tasks, TaskKind kind) {
 SeasonDates DatesOf(const WeekSchedule& schedule, const FrostDates& frosts) {
   SeasonDates dates;
   if (schedule.start == StartKind::None) return dates;
-  if (frosts.lastSpring) AddSpringTasks(schedule, *frosts.lastSpring, dates.tasks);
+  // springStart and fallStart count weeks before their frosts.
+  if (frosts.lastSpring) {
+    AddCycle(schedule, *frosts.lastSpring - WeeksAsDays(schedule.springStart), kSpringCycle,
+             dates.tasks);
+  }
   if (frosts.firstFall && schedule.HasFallSowing()) {
-    dates.tasks.push_back(
-        {TaskKind::SowForFall, *frosts.firstFall - WeeksAsDays(schedule.fallStart), std::nullopt});
+    AddCycle(schedule, *frosts.firstFall - WeeksAsDays(schedule.fallStart), kFallCycle,
+             dates.tasks);
+    const Task* fallHarvestEnds = FindTask(dates.tasks, TaskKind::FallHarvestEnds);
+    dates.fallHarvestPastFirstFrost = LastDay(*fallHarvestEnds) > *frosts.firstFall;
   }
 
   if (frosts.lastSpring && frosts.firstFall) {

@@ -10,13 +10,15 @@
 namespace plotmere {
 
 struct SeasonDates {
-  // In the order of kTaskKinds. The spring tasks need the last spring frost, the fall sowing the
-  // first fall frost; a crop without a schedule has none.
+  // In the order of kTaskKinds. The spring tasks need the last spring frost, the fall planting's
+  // the first fall frost; a crop without a schedule has none.
   std::vector<Task> tasks;
   // Both frosts known, and the fall sowing's last day comes before the spring sowing's first.
   bool fallBeforeSpring = false;
   // Both frosts known, and the harvest may still be going on after the first fall frost.
   bool harvestPastFirstFrost = false;
+  // The fall harvest may still be going on after the first fall frost.
+  bool fallHarvestPastFirstFrost = false;
 };
 
 SeasonDates DatesOf(const WeekSchedule& schedule, const FrostDates& frosts);

@@ -1,6 +1,6 @@
 #pragma once
-// The six tasks of a planting's season, named alike in the text, the plan, the calendar, the
-// CSV and the JSON.
+// The tasks of a planting's season, spring and fall, named alike in the text, the plan, the
+// calendar, the CSV and the JSON.
 
 #include <array>
 #include <chrono>
@@ -9,29 +9,51 @@
 
 namespace plotmere {
 
-enum class TaskKind { SowIndoors, Transplant, SowOutdoors, FirstHarvest, HarvestEnds, SowForFall };
+enum class TaskKind {
+  SowIndoors,
+  Transplant,
+  SowOutdoors,
+  FirstHarvest,
+  HarvestEnds,
+  SowForFall,
+  TransplantForFall,
+  FallFirstHarvest,
+  FallHarvestEnds,
+};
 
 // In the order a season runs; tasks on one day keep this order.
-constexpr std::array<TaskKind, 6> kTaskKinds = {TaskKind::SowIndoors,  TaskKind::Transplant,
-                                                TaskKind::SowOutdoors, TaskKind::FirstHarvest,
-                                                TaskKind::HarvestEnds, TaskKind::SowForFall};
+constexpr std::array<TaskKind, 9> kTaskKinds = {
+    TaskKind::SowIndoors,       TaskKind::Transplant,        TaskKind::SowOutdoors,
+    TaskKind::FirstHarvest,     TaskKind::HarvestEnds,       TaskKind::SowForFall,
+    TaskKind::TransplantForFall, TaskKind::FallFirstHarvest, TaskKind::FallHarvestEnds};
 
-// "Sow indoors", "Transplant", "Sow outdoors", "First harvest", "Harvest ends", "Sow for fall".
+// "Sow indoors", "Transplant", "Sow outdoors", "First harvest", "Harvest ends", "Sow for fall",
+// "Transplant for fall", "First fall harvest", "Fall harvest ends".
 constexpr std::string_view TaskTitle(TaskKind kind) {
-  constexpr std::array<std::string_view, 6> titles = {
-      "Sow indoors", "Transplant", "Sow outdoors", "First harvest", "Harvest ends", "Sow for fall"};
+  constexpr std::array<std::string_view, kTaskKinds.size()> titles = {
+      "Sow indoors",  "Transplant",          "Sow outdoors",       "First harvest",
+      "Harvest ends", "Sow for fall",        "Transplant for fall", "First fall harvest",
+      "Fall harvest ends"};
   return titles[static_cast<std::size_t>(kind)];
 }
 
-// "sow-indoors", "transplant", "sow-outdoors", "first-harvest", "harvest-ends", "sow-for-fall".
+// "sow-indoors", "transplant", "sow-outdoors", "first-harvest", "harvest-ends", "sow-for-fall",
+// "transplant-for-fall", "fall-first-harvest", "fall-harvest-ends".
 constexpr std::string_view TaskMachineName(TaskKind kind) {
-  constexpr std::array<std::string_view, 6> names = {
-      "sow-indoors", "transplant", "sow-outdoors", "first-harvest", "harvest-ends", "sow-for-fall"};
+  constexpr std::array<std::string_view, kTaskKinds.size()> names = {
+      "sow-indoors",  "transplant",          "sow-outdoors",       "first-harvest",
+      "harvest-ends", "sow-for-fall",        "transplant-for-fall", "fall-first-harvest",
+      "fall-harvest-ends"};
   return names[static_cast<std::size_t>(kind)];
 }
 
-// One dated task. The spring tasks' dates are the earliest days to do them; the fall sowing's is
-// the last day. A range of weeks (CORN's "9-13" weeks to harvest) gives a range of days.
+// The fall planting's tasks, all of them latest dates.
+constexpr bool IsFallTask(TaskKind kind) {
+  return kind >= TaskKind::SowForFall;
+}
+
+// One dated task. The spring tasks' dates are the earliest days to do them; the fall tasks' are
+// the last days. A range of weeks (CORN's "9-13" weeks to harvest) gives a range of days.
 struct Task {
   TaskKind kind = TaskKind::SowOutdoors;
   std::chrono::sys_days date;

@@ -33,7 +33,10 @@ TEST_F(Agenda, APassedFallSowingUntilTheFirstFallFrost) {
   EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-09-01"}).out,
             "Passed: Sow for fall no later than Fri 2027-08-27: LETTUCE (10 ft), row 2 "
             "[LETTUCE.1.sow-for-fall]\n");
-  EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-10-15"}).out, "");
+  // From the frost on the passed sowing is gone; the fall crop's own harvest is due that day.
+  EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-10-15"}).out,
+            "First fall harvest no later than Fri 2027-10-15: LETTUCE (10 ft), row 2 "
+            "[LETTUCE.1.fall-first-harvest]\n");
 }
 
 TEST_F(Agenda, NothingDuePrintsNothing) {

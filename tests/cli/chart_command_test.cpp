@@ -51,20 +51,20 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 // Worked out by hand from the crop table: CORN sown 04-20, first harvest 06-22 to 07-20, harvest
 // ending 07-13 to 08-10; LETTUCE sown indoors 03-02, transplanted 03-23, harvested 04-20 to
-// 05-11, sown for fall by 08-27. Weeks from Monday 03-01 to Sunday 10-17, one a column; today,
-// 05-04, is in week 9.
+// 05-11, and for fall sown by 08-27, transplanted by 09-17, harvested from 10-15 to 11-05. Weeks
+// from Monday 03-01 to Sunday 11-07, one a column; today, 05-04, is in week 9.
 const std::string kChart = Lines({
-    "                    Mar Apr May  Jun Jul Aug  Sep Oct",
+    "                    Mar Apr May  Jun Jul Aug  Sep Oct  N",
     "                           ▼                        ▼",
     "CORN (30 ft)               ▒▒│▒▒▒▒▒▒░░░░████        ┆",
-    "LETTUCE (10 ft)     ▄▄▄▒▒▒▒██│█              ◆      ┆",
+    "LETTUCE (10 ft)     ▄▄▄▒▒▒▒██│█              ◆▄▄▒▒▒▒████",
     "WATERMELONS (10 ft) no schedule",
     "",
     "▄ sown indoors  ▒ in the ground  ░ first harvest, earliest to latest  █ harvest",
     "◆ last week to sow for fall",
     "▼ ┆ last spring frost 2027-04-20, first fall frost 2027-10-15",
     "│ today 2027-05-04",
-    "Each column is a week, Monday to Sunday: 2027-03-01 to 2027-10-17.",
+    "Each column is a week, Monday to Sunday: 2027-03-01 to 2027-11-07.",
 });
 
 // Standard output put on a pipe or a pseudo-terminal for a while, as a user's shell would.
@@ -144,13 +144,13 @@ TEST_F(ChartCommandTest, AsciiInTheCLocale) {
   ASSERT_GE(lines.size(), 4u) << run.out;
   EXPECT_EQ(lines[1], "                           v                        v");
   EXPECT_EQ(lines[2], "CORN (30 ft)               ==|======++++####        :");
-  EXPECT_EQ(lines[3], "LETTUCE (10 ft)     ---====##|#              F      :");
+  EXPECT_EQ(lines[3], "LETTUCE (10 ft)     ---====##|#              F--====####");
   for (unsigned char byte : run.out) ASSERT_LT(byte, 0x80) << run.out;
 }
 
 TEST_F(ChartCommandTest, WidthFromColumnsElseTheTerminalElse80) {
   environment.Set("COLUMNS", "40");  // two weeks a column
-  EXPECT_EQ(test::Lines(Chart({plan}).out).at(0), "                    M A M J J A  S O");
+  EXPECT_EQ(test::Lines(Chart({plan}).out).at(0), "                    M A M J J A  S O N");
   environment.Set("COLUMNS", nullptr);  // a pipe has no width
   EXPECT_EQ(Chart({plan, "--date", "2027-05-04"}).out, kChart);
 }

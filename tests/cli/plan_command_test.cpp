@@ -55,7 +55,7 @@ TEST_F(PlanCommand, ShowsTheGardenAtAGlanceThenEachRow) {
                           "1. TOMATOES (20 ft), along the south fence: Tue 2027-03-09 "
                           "to Tue 2027-08-31\n"
                           "2. LETTUCE (10 ft), sown again for fall: Tue 2027-03-02 to "
-                          "Fri 2027-08-27\n"))
+                          "Fri 2027-11-05\n"))
       << run.out;
   // Each row's section is its report, with its dates; only the row sown for fall has a line for
   // the fall sowing.
@@ -114,14 +114,28 @@ TEST_F(PlanCommand, CalendarOfBroccoliWinterSquashAndAFallLettuce) {
             "Week of Mon 2027-08-23\n"
             "  Fri 2027-08-27  Sow for fall: LETTUCE (10 ft), row 3 [LETTUCE.1.sow-for-fall]\n"
             "\n"
+            "Week of Mon 2027-09-13\n"
+            "  Fri 2027-09-17  Transplant for fall: LETTUCE (10 ft), row 3 "
+            "[LETTUCE.1.transplant-for-fall]\n"
+            "\n"
             "Week of Mon 2027-09-20\n"
-            "  Tue 2027-09-21  Harvest ends: WINTER SQUASH (10 ft), row 2 [WINTER-SQUASH.1.harvest-ends]\n");
+            "  Tue 2027-09-21  Harvest ends: WINTER SQUASH (10 ft), row 2 "
+            "[WINTER-SQUASH.1.harvest-ends]\n"
+            "\n"
+            "Week of Mon 2027-10-11\n"
+            "  Fri 2027-10-15  First fall harvest: LETTUCE (10 ft), row 3 "
+            "[LETTUCE.1.fall-first-harvest]\n"
+            "\n"
+            "Week of Mon 2027-11-01\n"
+            "  Fri 2027-11-05  Fall harvest ends: LETTUCE (10 ft), row 3 "
+            "[LETTUCE.1.fall-harvest-ends]\n");
 }
 
 TEST_F(PlanCommand, OwnKaleRowIsReportedLikeABuiltInCrop) {
   // KALE: 0.01 ounces and 10 lbs. for each 10 feet, no manure or 10-10-10, no height or soil
   // data; sown indoors 4 weeks before the frost, transplanted 4 weeks later, 6 weeks to the first
-  // harvest, 8 of harvest, sown for fall 10 weeks before the first fall frost.
+  // harvest, 8 of harvest, sown for fall 10 weeks before the first fall frost and then
+  // transplanted, harvested and done in the same weeks; its harvest ends past the frost.
   const CommandRun run = RunPlotmere(
       {"plan", Write("garden.toml", std::string(kWorkedExample) + Row("kale", "10", true))});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -149,6 +163,12 @@ TEST_F(PlanCommand, OwnKaleRowIsReportedLikeABuiltInCrop) {
             "Harvest ends no earlier than Tue 2027-07-27 (8 weeks after the first harvest).\n"
             "Sow for fall no later than Fri 2027-08-06 (10 weeks before the first fall frost, Fri "
             "2027-10-15).\n"
+            "Transplant for fall no later than Fri 2027-09-03 (4 weeks after sowing for fall).\n"
+            "First fall harvest no later than Fri 2027-10-15 (6 weeks after transplanting for "
+            "fall).\n"
+            "Fall harvest ends no later than Fri 2027-12-10 (8 weeks after the first fall "
+            "harvest).\n"
+            "Note: the fall harvest runs past the first fall frost, Fri 2027-10-15.\n"
             "\n");
   // Its seed sown twice: 0.02 ounces, between 1/64 and 1/32.
   EXPECT_NE(run.out.find("KALE (20 ft, with 1 sowing for fall): You will need between 1/64 and "

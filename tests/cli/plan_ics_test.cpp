@@ -99,7 +99,7 @@ TEST_F(PlanIcs, ImportsIntoARealCalendarParser) {
       Ics(Write("garden.toml", kWorkedExample), {"--remind", "2", "-o", PathOf("garden.ics")});
   EXPECT_EQ(ics, "");
   const std::vector<std::string> lines = Lines(RunPython(kReadIcs, Contents(PathOf("garden.ics"))));
-  ASSERT_EQ(lines.size(), 10u);
+  ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[0], "2.0 -//Plotmere//Plotmere " PLOTMERE_VERSION "//EN");
   // 09:00 two days before midnight at the start of the day: 39 hours before it.
   EXPECT_EQ(lines[1],
@@ -117,6 +117,12 @@ TEST_F(PlanIcs, ImportsIntoARealCalendarParser) {
             "Sow for fall: LETTUCE (10 ft)|Sow for fall no later than Fri 2027-08-27 (7 weeks "
             "before the first fall frost, Fri 2027-10-15)./You will need less than 1/64 ounces "
             "of seeds.|-140400");
+  // The fall crop's transplanting, 3 weeks after its sowing at the latest, after TOMATOES' end.
+  EXPECT_TRUE(lines[10].starts_with(
+      "home.2027.LETTUCE.1.transplant-for-fall@plotmere|date|2027-09-17|2027-09-18|"
+      "Transplant for fall: LETTUCE (10 ft)|Transplant for fall no later than Fri 2027-09-17 (3 "
+      "weeks after sowing for fall)./Approximate yield"))
+      << lines[10];
 }
 
 TEST_F(PlanIcs, FollowsTheTextRulesItself) {
@@ -161,7 +167,7 @@ TEST_F(PlanIcs, UidsStayAcrossExportsAndDifferAcrossYearsAndGardens) {
   }
   const SourceDateEpoch epoch(nullptr);
   const std::vector<std::string> first = Uids(Ics(home2027));
-  EXPECT_EQ(first.size(), 9u);
+  EXPECT_EQ(first.size(), 12u);
   EXPECT_EQ(Uids(Ics(home2027)), first);
   EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());
 

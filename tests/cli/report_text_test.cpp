@@ -153,7 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "Harvest ends no earlier than Tue 2027-06-08 (3 weeks after the first "
                   "harvest).",
                   "Sow for fall no later than Fri 2027-06-25 (16 weeks before the first fall "
-                  "frost, Fri 2027-10-15)."}},
+                  "frost, Fri 2027-10-15).",
+                  // The fall planting counted from its sowing in the spring's weeks.
+                  "Transplant for fall no later than Fri 2027-08-13 (7 weeks after sowing for "
+                  "fall).",
+                  "First fall harvest no later than Fri 2027-10-15 (9 weeks after transplanting "
+                  "for fall).",
+                  "Fall harvest ends no later than Fri 2027-11-05 (3 weeks after the first fall "
+                  "harvest).",
+                  "Note: the fall harvest runs past the first fall frost, Fri 2027-10-15."}},
         DateCase{With({"report", "corn", "10"}, kBothFrosts),
                  "Sow outdoors",
                  {"Sow outdoors no earlier than Tue 2027-04-20 (on the last spring frost, Tue "
@@ -170,11 +178,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "outdoors).",
                   "Harvest ends no earlier than Tue 2027-09-21 (8 weeks after the first "
                   "harvest)."}},
-        // A fall crop with only the first fall frost known.
+        // A fall crop with only the first fall frost known; LETTUCE's seasons include winter.
         DateCase{{"report", "lettuce", "10", "--first-frost", "2027-10-15"},
                  "Sow for fall",
                  {"Sow for fall no later than Fri 2027-08-27 (7 weeks before the first fall "
-                  "frost, Fri 2027-10-15)."}},
+                  "frost, Fri 2027-10-15).",
+                  "Transplant for fall no later than Fri 2027-09-17 (3 weeks after sowing for "
+                  "fall).",
+                  "First fall harvest no later than Fri 2027-10-15 (4 weeks after transplanting "
+                  "for fall).",
+                  "Fall harvest ends no later than Fri 2027-11-05 (3 weeks after the first fall "
+                  "harvest).",
+                  "Note: the fall harvest runs past the first fall frost, Fri 2027-10-15; LETTUCE "
+                  "grows in winter and may stand through frost."}},
+        // RADISHES' range of weeks gives the fall harvest a range too.
+        DateCase{{"report", "radishes", "10", "--first-frost", "2027-10-15"},
+                 "Sow for fall",
+                 {"Sow for fall no later than Fri 2027-09-17 (4 weeks before the first fall "
+                  "frost, Fri 2027-10-15).",
+                  "First fall harvest no later than Fri 2027-10-08 to Fri 2027-10-15 (3-4 weeks "
+                  "after sowing for fall).",
+                  "Fall harvest ends no later than Fri 2027-10-29 to Fri 2027-11-05 (3 weeks "
+                  "after the first fall harvest).",
+                  "Note: the fall harvest runs past the first fall frost, Fri 2027-10-15."}},
         DateCase{With({"report", "watermelon", "10"}, kBothFrosts),
                  "No dates",
                  {"No dates for WATERMELONS: it has no schedule in weeks."}},
@@ -191,9 +217,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "Sow for fall",
                  {"Sow for fall no later than Mon 2027-01-25 (16 weeks before the first fall "
                   "frost, Mon 2027-05-17).",
+                  "Transplant for fall no later than Mon 2027-03-15 (7 weeks after sowing for "
+                  "fall).",
+                  "First fall harvest no later than Mon 2027-05-17 (9 weeks after transplanting "
+                  "for fall).",
+                  "Fall harvest ends no later than Mon 2027-06-07 (3 weeks after the first fall "
+                  "harvest).",
                   "Note: the fall sowing's last day, Mon 2027-01-25, comes before the spring "
                   "sowing's first, Tue 2027-01-26.",
-                  "Note: the harvest runs past the first fall frost, Mon 2027-05-17."}}));
+                  "Note: the harvest runs past the first fall frost, Mon 2027-05-17.",
+                  "Note: the fall harvest runs past the first fall frost, Mon 2027-05-17."}}));
 
 TEST(ReportText, WithoutFrostDatesHasNoDates) {
   const CommandRun run = RunPlotmere({"report", "broccoli", "10"});

@@ -16,7 +16,8 @@ using namespace std::chrono;
 
 // Frosts Tue 2027-04-20 and Fri 2027-10-15.
 // LETTUCE, sown for fall: indoors 03-02, transplant 03-23, first harvest 04-20, harvest ends
-//   05-11, fall sowing no later than 08-27.
+//   05-11; for fall sown no later than 08-27, transplanted by 09-17, first harvested by 10-15
+//   and harvested until 11-05 at the latest.
 // CORN (on the frost date, 9-13 weeks to harvest, 3 of harvest): sown 04-20, first harvest
 //   06-22 to 07-20, harvest ends 07-13 to 08-10.
 // BROCCOLI: indoors 01-26, transplant 03-16, first harvest 05-18, harvest ends 06-08.
@@ -71,8 +72,10 @@ TEST(AgendaTest, APassedFallSowingStaysUntilTheFirstFallFrost) {
   EXPECT_EQ(AgendaFrom(sys_days{2027y / August / 20}, 14), std::vector<Item>{upcoming});
   EXPECT_EQ(AgendaFrom(sys_days{2027y / August / 27}, 1), std::vector<Item>{upcoming});
   EXPECT_EQ(AgendaFrom(sys_days{2027y / August / 28}, 14), std::vector<Item>{passed});
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / October / 14}, 14), std::vector<Item>{passed});
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / October / 15}, 14), std::vector<Item>{});
+  const Item fallHarvest{0, TaskKind::FallFirstHarvest, sys_days{2027y / October / 15}, false};
+  EXPECT_EQ(AgendaFrom(sys_days{2027y / October / 14}, 14),
+            (std::vector<Item>{passed, fallHarvest}));
+  EXPECT_EQ(AgendaFrom(sys_days{2027y / October / 15}, 14), std::vector<Item>{fallHarvest});
 }
 
 TEST(AgendaTest, NothingDue) {

@@ -115,7 +115,8 @@ TEST(SeasonCalendarTest, BroccoliWinterSquashAndAFallLettuce) {
   //   sow indoors 01-26, transplant 03-16, first harvest 05-18, harvest ends 06-08.
   // WINTER SQUASH (2 weeks after, 12 to harvest, 8 of harvest): 05-04, 07-27, 09-21.
   // LETTUCE (7 before, 3, 4, 3), fall 7 weeks before the first fall frost: 03-02, 03-23, 04-20,
-  //   05-11, and sown for fall no later than 08-27.
+  //   05-11, and for fall sown no later than 08-27, transplanted 3 weeks later by 09-17, first
+  //   harvested 4 weeks after that by 10-15 and harvested 3 weeks until 11-05.
   const Garden garden = GardenOf(std::string(kFrosts) + Row("broccoli", "10") +
                                  Row("winter squash", "10") + Row("lettuce", "10", true));
   const SeasonCalendar calendar = CalendarOf(garden);
@@ -131,12 +132,15 @@ TEST(SeasonCalendarTest, BroccoliWinterSquashAndAFallLettuce) {
                               {0, TaskKind::HarvestEnds, sys_days{2027y / June / 8}},
                               {1, TaskKind::FirstHarvest, sys_days{2027y / July / 27}},
                               {2, TaskKind::SowForFall, sys_days{2027y / August / 27}},
+                              {2, TaskKind::TransplantForFall, sys_days{2027y / September / 17}},
                               {1, TaskKind::HarvestEnds, sys_days{2027y / September / 21}},
+                              {2, TaskKind::FallFirstHarvest, sys_days{2027y / October / 15}},
+                              {2, TaskKind::FallHarvestEnds, sys_days{2027y / November / 5}},
                           });
   // BROCCOLI has a fall sowing in the table, but this row is not sown for the fall.
   EXPECT_FALSE(garden.rows[0].fall);
   EXPECT_TRUE(garden.rows[2].fall);
-  EXPECT_EQ(calendar.weeks.size(), 12u);
+  EXPECT_EQ(calendar.weeks.size(), 15u);
   EXPECT_EQ(calendar.weeks.front().monday, sys_days{2027y / January / 25});
   EXPECT_EQ(calendar.weeks[10].monday, sys_days{2027y / August / 23});
 }
@@ -188,7 +192,8 @@ TEST(SeasonCalendarTest, MondayOfEachDay) {
 
 TEST(UserCropTest, OneKaleRow) {
   // KALE of the worked example: 4 weeks before the frost indoors, 4 to transplant, 6 to the
-  // first harvest, 8 of harvest, and the fall sowing 10 weeks before the first fall frost.
+  // first harvest, 8 of harvest, and the fall sowing 10 weeks before the first fall frost with
+  // the same weeks after it.
   const Garden garden = GardenOf(kWorkedExample + Row("kale", "10", true));
   ASSERT_EQ(garden.rows.size(), 3u);
   const GardenRow& kale = garden.rows[2];
@@ -200,6 +205,9 @@ TEST(UserCropTest, OneKaleRow) {
       {TaskKind::FirstHarvest, sys_days{2027y / June / 1}, std::nullopt},
       {TaskKind::HarvestEnds, sys_days{2027y / July / 27}, std::nullopt},
       {TaskKind::SowForFall, sys_days{2027y / August / 6}, std::nullopt},
+      {TaskKind::TransplantForFall, sys_days{2027y / September / 3}, std::nullopt},
+      {TaskKind::FallFirstHarvest, sys_days{2027y / October / 15}, std::nullopt},
+      {TaskKind::FallHarvestEnds, sys_days{2027y / December / 10}, std::nullopt},
   };
   ASSERT_EQ(kale.tasks.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -57,11 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CropDates,
     ::testing::Values(
         // Transplanted: sown 12 weeks before the frost, moved out 7 weeks later, harvested 9
-        // weeks after that for 3 weeks; a fall sowing 16 weeks before the first fall frost.
+        // weeks after that for 3 weeks; a fall sowing 16 weeks before the first fall frost, its
+        // whole cycle counted from it in the same weeks.
         DatesCase{kBroccoli,
                   kBothFrosts,
                   {"sow-indoors 2027-01-26", "transplant 2027-03-16", "first-harvest 2027-05-18",
-                   "harvest-ends 2027-06-08", "sow-for-fall 2027-06-25"}},
+                   "harvest-ends 2027-06-08", "sow-for-fall 2027-06-25",
+                   "transplant-for-fall 2027-08-13", "fall-first-harvest 2027-10-15",
+                   "fall-harvest-ends 2027-11-05"}},
         // Sown on the frost date; 9-13 weeks to the first harvest give a range, and so does the
         // end of the 3-week harvest.
         DatesCase{kCorn,
@@ -73,23 +76,30 @@ INSTANTIATE_TEST_SUITE_P(
             kWinterSquash,
             kBothFrosts,
             {"sow-outdoors 2027-05-04", "first-harvest 2027-07-27", "harvest-ends 2027-09-21"}},
-        // A fall crop: 7 weeks before the first fall frost at the latest.
+        // A fall crop: 7 weeks before the first fall frost at the latest, then 3, 4 and 3 weeks.
         DatesCase{kLettuce,
                   kBothFrosts,
                   {"sow-indoors 2027-03-02", "transplant 2027-03-23", "first-harvest 2027-04-20",
-                   "harvest-ends 2027-05-11", "sow-for-fall 2027-08-27"}},
+                   "harvest-ends 2027-05-11", "sow-for-fall 2027-08-27",
+                   "transplant-for-fall 2027-09-17", "fall-first-harvest 2027-10-15",
+                   "fall-harvest-ends 2027-11-05"}},
         // Each frost without the other dates only its own part of the season.
-        DatesCase{
-            kLettuce, FrostDates{std::nullopt, Day(2027, 10, 15)}, {"sow-for-fall 2027-08-27"}},
+        DatesCase{kLettuce,
+                  FrostDates{std::nullopt, Day(2027, 10, 15)},
+                  {"sow-for-fall 2027-08-27", "transplant-for-fall 2027-09-17",
+                   "fall-first-harvest 2027-10-15", "fall-harvest-ends 2027-11-05"}},
         DatesCase{
             kBeets,
             FrostDates{Day(2027, 4, 20), std::nullopt},
             {"sow-outdoors 2027-03-30", "first-harvest 2027-05-25", "harvest-ends 2027-06-15"}},
-        // RADISHES' "3-4" weeks, and a fall sowing 4 weeks before the frost.
+        // RADISHES' "3-4" weeks, and a fall sowing 4 weeks before the frost: its first harvest
+        // a range 3-4 weeks on, and its end 3 weeks after each end of it.
         DatesCase{kRadishes,
                   kBothFrosts,
                   {"sow-outdoors 2027-03-30", "first-harvest 2027-04-20..2027-04-27",
-                   "harvest-ends 2027-05-11..2027-05-18", "sow-for-fall 2027-09-17"}},
+                   "harvest-ends 2027-05-11..2027-05-18", "sow-for-fall 2027-09-17",
+                   "fall-first-harvest 2027-10-08..2027-10-15",
+                   "fall-harvest-ends 2027-10-29..2027-11-05"}},
         // No schedule: no dates at all.
         DatesCase{kWatermelons, kBothFrosts, {}}, DatesCase{kPotatoes, kBothFrosts, {}},
         DatesCase{kPumpkins, kBothFrosts, {}},
