@@ -19,7 +19,7 @@ struct Bar {
 };
 
 struct RowMarks {
-  std::vector<Bar> bars;  // sowing by sowing, each in phase order, none empty
+  std::vector<Bar> bars;                      // sowing by sowing, each in phase order, none empty
   std::optional<std::chrono::sys_days> fall;  // the last day to sow for fall
 };
 

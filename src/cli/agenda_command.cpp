@@ -7,9 +7,9 @@
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
 #include "cli/local_date.h"
+#include "cli/subcommand.h"
 #include "files/plan_file.h"
 #include "formats/plan_text.h"
-#include "cli/subcommand.h"
 #include "garden/agenda.h"
 #include "planting/date_text.h"
 

@@ -16,13 +16,13 @@
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
 #include "cli/local_date.h"
-#include "files/output_file.h"
-#include "files/plan_file.h"
-#include "formats/plan_text.h"
 #include "cli/subcommand.h"
 #include "display/colour_support.h"
 #include "display/locale_charset.h"
 #include "display/terminal_width.h"
+#include "files/output_file.h"
+#include "files/plan_file.h"
+#include "formats/plan_text.h"
 #include "garden/garden.h"
 
 namespace plotmere::cli {

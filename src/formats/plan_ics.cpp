@@ -1,8 +1,6 @@
 #include "formats/plan_ics.h"
 
-#include <array>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,38 +16,6 @@ std::string WithoutLineEnd(std::string text) {
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return text;
 }
-
-// The dated line of each task, as the report words it. A crop's dates depend on its timing and
-// the frosts only, so every row of the crop shares them and they are worded once for all.
-class DateLines {
- public:
-  explicit DateLines(const Garden& garden) : garden_(garden), ofCrop_(garden.crops.size()) {}
-
-  const std::string& Of(const GardenRow& row, TaskKind kind) {
-    Lines& lines = ofCrop_[row.crop];
-    std::string& line = lines[static_cast<std::size_t>(kind)];
-    // A row not sown for fall has no fall line to lend; a later one is asked for it.
-    if (line.empty()) Word(row, lines);
-    return line;
-  }
-
- private:
-  using Lines = std::array<std::string, kTaskKinds.size()>;
-
-  void Word(const GardenRow& row, Lines& lines) const {
-    std::istringstream text(PlainText(DatePieces(garden_.CropOf(row), row.planting)));
-    for (std::string line; std::getline(text, line);) {
-      for (TaskKind kind : kTaskKinds) {
-        if (line.starts_with(std::string(TaskTitle(kind)) + " no ")) {
-          lines[static_cast<std::size_t>(kind)] = line;
-        }
-      }
-    }
-  }
-
-  const Garden& garden_;
-  std::vector<Lines> ofCrop_;
-};
 
 // What a row's events say besides their dates, worded once for all its tasks.
 struct RowWords {
@@ -94,12 +60,16 @@ std::string Description(const GardenRow& row, const Task& task, const std::strin
   return description;
 }
 
-// A later sowing's dated line: its days, counted from the first sowing's.
-std::string LaterSowingLine(const GardenRow& row, const Task& task) {
+// The task's dated line, as the report words it; a later sowing's not yet done is counted from
+// the first sowing's.
+std::string DateLine(const GardenRow& row, const Task& task) {
+  if (task.sowing == 1 || task.state == TaskState::Done) return TaskDateLine(task, row.planting);
   const int weeks = row.every * (task.sowing - 1);
-  return std::string(TaskTitle(task.kind)) + " no earlier than " + TaskDays(task) + " (sowing " +
-         std::to_string(task.sowing) + ", " + std::to_string(weeks) +
-         (weeks == 1 ? " week" : " weeks") + " after the first sowing's).";
+  const std::string line = std::string(TaskTitle(task.kind)) + " no earlier than " +
+                           TaskDays(task) + " (sowing " + std::to_string(task.sowing) + ", " +
+                           std::to_string(weeks) + (weeks == 1 ? " week" : " weeks") +
+                           " after the first sowing's)";
+  return task.state == TaskState::Skipped ? line + ": skipped." : line + ".";
 }
 
 // The first sowing keeps the UID it had before rows were sown in succession, so that calendars
@@ -124,7 +94,6 @@ std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar&
   const std::optional<std::chrono::year> season = SeasonYear(garden.frosts);
   const std::string year = season ? std::to_string(static_cast<int>(*season)) : "";
 
-  DateLines dateLines(garden);
   std::vector<std::optional<RowWords>> words(garden.rows.size());
   std::vector<IcsEvent> events;
   events.reserve(calendar.entries.size());
@@ -132,10 +101,8 @@ std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar&
     const GardenRow& row = garden.rows[entry.row];
     if (!words[entry.row]) words[entry.row] = WordsOf(garden, row);
     const Task& task = entry.task;
-    const std::string dateLine =
-        task.sowing > 1 ? LaterSowingLine(row, task) : dateLines.Of(row, task.kind);
     events.push_back({EventUid(garden, year, row, task), task.date, TaskSummary(task, row),
-                      Description(row, task, dateLine, *words[entry.row])});
+                      Description(row, task, DateLine(row, task), *words[entry.row])});
   }
   return events;
 }

@@ -25,6 +25,9 @@ Record CalendarRecord(const Garden& garden, const CalendarEntry& entry) {
       {"row", NumberField(static_cast<double>(row.number))},
       {"note", TextField(row.note)},
       {"sowing", NumberField(entry.task.sowing)},
+      {"state", TextField(std::string(TaskStateName(entry.task.state)))},
+      {"planned_date",
+       entry.task.state == TaskState::Done ? DateField(entry.task.plannedDate) : FieldValue()},
   };
 }
 

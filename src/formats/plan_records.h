@@ -12,7 +12,8 @@
 
 namespace plotmere {
 
-// date, end_date, task, crop, length, unit, row, note, sowing.
+// date, end_date, task, crop, length, unit, row, note, sowing, state, planned_date: a done
+// task's date is the day it was done, planned_date the day it was due.
 std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar);
 
 nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& calendar,

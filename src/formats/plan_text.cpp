@@ -54,7 +54,8 @@ std::string SuccessionText(const Garden& garden, const GardenRow& row) {
                  : "Sowings " + std::to_string(first) + " to " + std::to_string(row.sowings)) +
             " of " + garden.CropOf(row).record.name +
             " would first be harvested after the first fall frost, " +
-            DayAndDate(*garden.frosts.firstFall) + (one ? "; it is left out.\n" : "; they are left out.\n");
+            DayAndDate(*garden.frosts.firstFall) +
+            (one ? "; it is left out.\n" : "; they are left out.\n");
   }
   return text;
 }
@@ -157,7 +158,10 @@ std::string CalendarText(const Garden& garden, const SeasonCalendar& calendar) {
 }  // namespace
 
 std::string TaskSummary(const Task& task, const GardenRow& row) {
-  std::string summary = std::string(TaskTitle(task.kind)) + ": " + row.label;
+  std::string summary =
+      std::string(task.state == TaskState::Done ? TaskDoneTitle(task.kind) : TaskTitle(task.kind));
+  if (task.state == TaskState::Skipped) summary += " (skipped)";
+  summary += ": " + row.label;
   if (task.sowing > 1) summary += ", sowing " + std::to_string(task.sowing);
   return summary;
 }

@@ -13,7 +13,8 @@ namespace plotmere {
 std::string PlanText(const Garden& garden, const SeasonCalendar& calendar,
                      const ShoppingList& shopping);
 
-// "Sow indoors: TOMATOES (20 ft)", and ", sowing 3" for a later sowing.
+// "Sow indoors: TOMATOES (20 ft)", and ", sowing 3" for a later sowing; "Sown indoors: ..." once
+// done, "Sow indoors (skipped): ..." once skipped.
 std::string TaskSummary(const Task& task, const GardenRow& row);
 
 // "Tue 2027-04-20", or "Mon 2027-06-21 to Mon 2027-07-19" for a range.

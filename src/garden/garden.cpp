@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "garden/season_log.h"
 #include "planting/plain_number.h"
 #include "planting/season_dates.h"
 
@@ -61,7 +62,7 @@ std::optional<std::chrono::year> SeasonYear(const FrostDates& frosts) {
   return std::chrono::year_month_day{*day}.year();
 }
 
-Garden PlanGarden(const Plan& plan) {
+Garden PlannedGarden(const Plan& plan) {
   Garden garden;
   garden.name = plan.name;
   garden.frosts = plan.frosts;
@@ -89,6 +90,12 @@ Garden PlanGarden(const Plan& plan) {
     AddSuccessions(row, plan.frosts);
     garden.rows.push_back(std::move(row));
   }
+  return garden;
+}
+
+Garden PlanGarden(const Plan& plan) {
+  Garden garden = PlannedGarden(plan);
+  ApplyLog(plan, garden);
   return garden;
 }
 

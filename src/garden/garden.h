@@ -36,16 +36,29 @@ struct GardenRow {
   bool HasSchedule() const { return planting.schedule.start != StartKind::None; }
 };
 
+// One [[harvest]] of the plan's log.
+struct GardenHarvest {
+  std::size_t row = 0;  // in Garden::rows
+  std::chrono::sys_days date;
+  double amount = 0;  // in the row's yield unit
+  std::string note;
+};
+
 struct Garden {
   std::string name;
   FrostDates frosts;
   UnitSystem units = UnitSystem::Imperial;
-  std::vector<PlantingCrop> crops;  // the plan's: built-in, then the user's own
-  std::vector<GardenRow> rows;      // in the plan's order
+  std::vector<PlantingCrop> crops;      // the plan's: built-in, then the user's own
+  std::vector<GardenRow> rows;          // in the plan's order
+  std::vector<GardenHarvest> harvests;  // in the log's order
 
   const PlantingCrop& CropOf(const GardenRow& row) const { return crops[row.crop]; }
 };
 
+// The plan's garden as it was planned, its log left out.
+Garden PlannedGarden(const Plan& plan);
+
+// The garden as planned, then as the log says the season went.
 Garden PlanGarden(const Plan& plan);
 
 // "LETTUCE.1.sow-indoors" for the first sowing, "LETTUCE.1.sow-indoors.3" for the third.

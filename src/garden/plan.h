@@ -1,6 +1,7 @@
 #pragma once
 // A garden plan as its file gives it: the frost dates, the rows and the user's own crops.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,24 @@ struct PlanRow {
   std::string id;     // the user's name for the row, or empty
 };
 
+// What the plan's log says happened, as its [[done]] and [[harvest]] tables give it.
+struct PlanDone {
+  std::string task;  // a task's identity
+  std::chrono::sys_days date;
+  bool skipped = false;
+  SourcePosition taskPosition;
+  SourcePosition datePosition;
+};
+
+struct PlanHarvest {
+  std::string row;  // a row's identity
+  std::chrono::sys_days date;
+  double amount = 0;  // in the row's yield unit
+  std::string note;
+  SourcePosition rowPosition;
+  SourcePosition datePosition;
+};
+
 struct Plan {
   std::string name;
   FrostDates frosts;
@@ -39,6 +58,8 @@ struct Plan {
   // The built-in crops in list order, then the user's own in the order of the file.
   std::vector<PlantingCrop> crops;
   std::vector<PlanRow> rows;
+  std::vector<PlanDone> done;
+  std::vector<PlanHarvest> harvests;
 };
 
 }  // namespace plotmere

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "garden/same_crop_name.h"
+#include "garden/season_log.h"
 #include "garden/toml_fields.h"
 #include "garden/user_crop_reader.h"
 #include "planting/arithmetic.h"
@@ -19,9 +20,11 @@ namespace plotmere {
 namespace {
 
 const std::vector<std::string_view> kTopLevelKeys = {
-    "name", "last_spring_frost", "first_fall_frost", "units", "row", "crop"};
-const std::vector<std::string_view> kRowKeys = {"crop", "length", "note", "fall",
-                                                "sowings", "every", "id"};
+    "name", "last_spring_frost", "first_fall_frost", "units", "row", "crop", "done", "harvest"};
+const std::vector<std::string_view> kDoneKeys = {"task", "date", "skipped"};
+const std::vector<std::string_view> kHarvestKeys = {"row", "date", "amount", "note"};
+const std::vector<std::string_view> kRowKeys = {"crop",    "length", "note", "fall",
+                                                "sowings", "every",  "id"};
 constexpr int kMostSowings = 52;
 constexpr int kMostWeeksBetweenSowings = 26;
 
@@ -55,8 +58,8 @@ std::optional<int> WholeNumberUpTo(const TomlFields& fields, std::string_view ke
   const std::optional<double> number = fields.Number(key);
   if (!number) return std::nullopt;
   if (*number != std::floor(*number) || *number < 1 || *number > most) {
-    fields.Error(fields.PositionOf(key), std::string(key) + " must be a whole number from 1 to " +
-                                             std::to_string(most));
+    fields.Error(fields.PositionOf(key),
+                 std::string(key) + " must be a whole number from 1 to " + std::to_string(most));
     return std::nullopt;
   }
   return static_cast<int>(*number);
@@ -91,8 +94,8 @@ void ReadId(const TomlFields& fields, RowDraft& row) {
   const std::optional<std::string> id = fields.Text("id");
   if (!id) return;
   if (id->empty() || !std::all_of(id->begin(), id->end(), IsIdCharacter)) {
-    fields.Error(row.idPosition, "id must be letters, digits, \"-\" and \"_\" only, not \"" +
-                                     *id + "\"");
+    fields.Error(row.idPosition,
+                 "id must be letters, digits, \"-\" and \"_\" only, not \"" + *id + "\"");
     return;
   }
   row.id = id;
@@ -117,6 +120,46 @@ RowDraft ReadRow(const TomlFields& fields) {
   return row;
 }
 
+std::optional<std::chrono::sys_days> Day(std::optional<std::chrono::year_month_day> date) {
+  if (!date) return std::nullopt;
+  return std::chrono::sys_days{*date};
+}
+
+// The log's tables need each key but skipped and note; what is missing is said at the table.
+std::optional<PlanDone> ReadDone(const TomlFields& fields) {
+  fields.ReportUnknownKeys(kDoneKeys, [](std::string_view) { return std::string(); });
+  for (const char* key : {"task", "date"}) {
+    if (!fields.Has(key))
+      fields.Error(fields.TablePosition(), "this [[done]] has no " + std::string(key));
+  }
+  const std::optional<std::string> task = fields.Text("task");
+  const std::optional<std::chrono::sys_days> date = Day(fields.Date("date"));
+  const std::optional<bool> skipped = fields.Boolean("skipped");
+  if (!task || !date) return std::nullopt;
+  return PlanDone{*task, *date, skipped.value_or(false), fields.PositionOf("task"),
+                  fields.PositionOf("date")};
+}
+
+std::optional<PlanHarvest> ReadHarvest(const TomlFields& fields) {
+  fields.ReportUnknownKeys(kHarvestKeys, [](std::string_view) { return std::string(); });
+  for (const char* key : {"row", "date", "amount"}) {
+    if (!fields.Has(key)) {
+      fields.Error(fields.TablePosition(), "this [[harvest]] has no " + std::string(key));
+    }
+  }
+  const std::optional<std::string> row = fields.Text("row");
+  const std::optional<std::chrono::sys_days> date = Day(fields.Date("date"));
+  std::optional<double> amount = fields.Number("amount");
+  if (amount && *amount < 0) {
+    fields.Error(fields.PositionOf("amount"), "amount must be 0 or more");
+    amount.reset();
+  }
+  const std::string note = fields.Text("note").value_or("");
+  if (!row || !date || !amount) return std::nullopt;
+  return PlanHarvest{
+      *row, *date, *amount, note, fields.PositionOf("row"), fields.PositionOf("date")};
+}
+
 // Each table of an array of tables ([[row]], [[crop]]) in turn.
 template <typename ReadOne>
 void ForEachTable(const toml::table& document, std::string_view key, std::vector<PlanError>& errors,
@@ -138,11 +181,6 @@ void ForEachTable(const toml::table& document, std::string_view key, std::vector
     }
     readOne(TomlFields(*table, form, errors));
   }
-}
-
-std::optional<std::chrono::sys_days> Day(std::optional<std::chrono::year_month_day> date) {
-  if (!date) return std::nullopt;
-  return std::chrono::sys_days{*date};
 }
 
 void ReadTopLevel(const TomlFields& top, Plan& plan) {
@@ -286,6 +324,18 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
   CropFinder finder(plan.crops);
   for (const RowDraft& row : rows) AddRow(row, source, finder, plan, errors);
   ReportSameIds(rows, errors);
+
+  ForEachTable(document, "done", errors, [&](const TomlFields& fields) {
+    if (auto done = ReadDone(fields)) plan.done.push_back(std::move(*done));
+  });
+  ForEachTable(document, "harvest", errors, [&](const TomlFields& fields) {
+    if (auto harvest = ReadHarvest(fields)) plan.harvests.push_back(std::move(*harvest));
+  });
+  // The log names tasks and rows as the computed garden has them: checked once the rest holds.
+  if (errors.empty()) {
+    std::vector<PlanError> logErrors = LogProblems(plan);
+    errors.insert(errors.end(), logErrors.begin(), logErrors.end());
+  }
 
   std::stable_sort(errors.begin(), errors.end(),
                    [](const PlanError& a, const PlanError& b) { return a.position < b.position; });

@@ -1,7 +1,7 @@
 #pragma once
 // What to buy for a garden: the seed of each crop, successions and fall sowings included, and the
-// manure and 10-10-10 of all its rows and successions. Amounts are summed unrounded and rounded once, as one report would
-// round them for a row as long as all of them.
+// manure and 10-10-10 of all its rows and successions. Amounts are summed unrounded and rounded
+// once, as one report would round them for a row as long as all of them.
 
 #include <vector>
 

@@ -67,12 +67,27 @@ bool GrowsInWinter(const CropRecord& crop) {
   return crop.seasons.size() >= 4 && crop.seasons[3] == 'Y';
 }
 
-std::string DateLine(const Task& task, const PlantingResult& result) {
-  const char* bound = IsFallTask(task.kind) ? " no later than " : " no earlier than ";
-  return std::string(TaskTitle(task.kind)) + bound + Days(task) + " (" + Basis(task, result) + ").";
+// "3 days after the plan", "1 day before the plan", "on the day planned".
+std::string AgainstThePlan(const Task& task) {
+  const int late = (task.date - task.plannedDate).count();
+  if (late == 0) return "on the day planned";
+  const int count = late < 0 ? -late : late;
+  return std::to_string(count) + (count == 1 ? " day " : " days ") +
+         (late < 0 ? "before" : "after") + " the plan";
 }
 
 }  // namespace
+
+std::string TaskDateLine(const Task& task, const PlantingResult& result) {
+  if (task.state == TaskState::Done) {
+    return std::string(TaskDoneTitle(task.kind)) + " " + DayAndDate(task.date) + ", " +
+           AgainstThePlan(task) + ".";
+  }
+  const char* bound = IsFallTask(task.kind) ? " no later than " : " no earlier than ";
+  const std::string line =
+      std::string(TaskTitle(task.kind)) + bound + Days(task) + " (" + Basis(task, result) + ")";
+  return task.state == TaskState::Skipped ? line + ": skipped." : line + ".";
+}
 
 Pieces DatePieces(const PlantingCrop& crop, const PlantingResult& result) {
   Pieces pieces;
@@ -83,7 +98,7 @@ Pieces DatePieces(const PlantingCrop& crop, const PlantingResult& result) {
         .LineEnd();
   }
   const SeasonDates& dates = result.dates;
-  for (const Task& task : dates.tasks) pieces.Text(DateLine(task, result)).LineEnd();
+  for (const Task& task : dates.tasks) pieces.Text(TaskDateLine(task, result)).LineEnd();
   if (dates.fallBeforeSpring) {
     const Task& fall = *FindTask(dates.tasks, TaskKind::SowForFall);
     pieces.Text("Note: the fall sowing's last day, " + DayAndDate(fall.date) +

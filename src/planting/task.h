@@ -23,17 +23,17 @@ enum class TaskKind {
 
 // In the order a season runs; tasks on one day keep this order.
 constexpr std::array<TaskKind, 9> kTaskKinds = {
-    TaskKind::SowIndoors,       TaskKind::Transplant,        TaskKind::SowOutdoors,
-    TaskKind::FirstHarvest,     TaskKind::HarvestEnds,       TaskKind::SowForFall,
+    TaskKind::SowIndoors,        TaskKind::Transplant,       TaskKind::SowOutdoors,
+    TaskKind::FirstHarvest,      TaskKind::HarvestEnds,      TaskKind::SowForFall,
     TaskKind::TransplantForFall, TaskKind::FallFirstHarvest, TaskKind::FallHarvestEnds};
 
 // "Sow indoors", "Transplant", "Sow outdoors", "First harvest", "Harvest ends", "Sow for fall",
 // "Transplant for fall", "First fall harvest", "Fall harvest ends".
 constexpr std::string_view TaskTitle(TaskKind kind) {
   constexpr std::array<std::string_view, kTaskKinds.size()> titles = {
-      "Sow indoors",  "Transplant",          "Sow outdoors",       "First harvest",
-      "Harvest ends", "Sow for fall",        "Transplant for fall", "First fall harvest",
-      "Fall harvest ends"};
+      "Sow indoors",         "Transplant",         "Sow outdoors",
+      "First harvest",       "Harvest ends",       "Sow for fall",
+      "Transplant for fall", "First fall harvest", "Fall harvest ends"};
   return titles[static_cast<std::size_t>(kind)];
 }
 
@@ -41,15 +41,35 @@ constexpr std::string_view TaskTitle(TaskKind kind) {
 // "transplant-for-fall", "fall-first-harvest", "fall-harvest-ends".
 constexpr std::string_view TaskMachineName(TaskKind kind) {
   constexpr std::array<std::string_view, kTaskKinds.size()> names = {
-      "sow-indoors",  "transplant",          "sow-outdoors",       "first-harvest",
-      "harvest-ends", "sow-for-fall",        "transplant-for-fall", "fall-first-harvest",
-      "fall-harvest-ends"};
+      "sow-indoors",         "transplant",         "sow-outdoors",
+      "first-harvest",       "harvest-ends",       "sow-for-fall",
+      "transplant-for-fall", "fall-first-harvest", "fall-harvest-ends"};
   return names[static_cast<std::size_t>(kind)];
+}
+
+// What a task is called once done: "Sown indoors", "Transplanted", "Sown outdoors", "First
+// harvested", "Harvest ended", "Sown for fall", "Transplanted for fall", "First harvested for
+// fall", "Fall harvest ended".
+constexpr std::string_view TaskDoneTitle(TaskKind kind) {
+  constexpr std::array<std::string_view, kTaskKinds.size()> titles = {
+      "Sown indoors",      "Transplanted",  "Sown outdoors",         "First harvested",
+      "Harvest ended",     "Sown for fall", "Transplanted for fall", "First harvested for fall",
+      "Fall harvest ended"};
+  return titles[static_cast<std::size_t>(kind)];
 }
 
 // The fall planting's tasks, all of them latest dates.
 constexpr bool IsFallTask(TaskKind kind) {
   return kind >= TaskKind::SowForFall;
+}
+
+// What the plan's log says of a task.
+enum class TaskState { Planned, Done, Skipped };
+
+// "planned", "done", "skipped".
+constexpr std::string_view TaskStateName(TaskState state) {
+  constexpr std::array<std::string_view, 3> names = {"planned", "done", "skipped"};
+  return names[static_cast<std::size_t>(state)];
 }
 
 // One dated task. The spring tasks' dates are the earliest days to do them; the fall tasks' are
@@ -58,7 +78,12 @@ struct Task {
   TaskKind kind = TaskKind::SowOutdoors;
   std::chrono::sys_days date;
   std::optional<std::chrono::sys_days> endDate;  // last day of a range, if it is one
-  int sowing = 1;  // of a row sown in succession, from 1
+  int sowing = 1;                                // of a row sown in succession, from 1
+  TaskState state = TaskState::Planned;
+  // A done task's date is the day it was done; this is the day it was due, as planned.
+  std::chrono::sys_days plannedDate{};
+  // The log's entries for this task and the earlier tasks of its cycle, which re-date it.
+  int logEntries = 0;
 };
 
 }  // namespace plotmere

@@ -97,7 +97,8 @@ TEST_F(PlanCommand, CalendarOfBroccoliWinterSquashAndAFallLettuce) {
             "  Tue 2027-04-20  First harvest: LETTUCE (10 ft), row 3 [LETTUCE.1.first-harvest]\n"
             "\n"
             "Week of Mon 2027-05-03\n"
-            "  Tue 2027-05-04  Sow outdoors: WINTER SQUASH (10 ft), row 2 [WINTER-SQUASH.1.sow-outdoors]\n"
+            "  Tue 2027-05-04  Sow outdoors: WINTER SQUASH (10 ft), row 2 "
+            "[WINTER-SQUASH.1.sow-outdoors]\n"
             "\n"
             "Week of Mon 2027-05-10\n"
             "  Tue 2027-05-11  Harvest ends: LETTUCE (10 ft), row 3 [LETTUCE.1.harvest-ends]\n"
@@ -109,7 +110,8 @@ TEST_F(PlanCommand, CalendarOfBroccoliWinterSquashAndAFallLettuce) {
             "  Tue 2027-06-08  Harvest ends: BROCCOLI (10 ft), row 1 [BROCCOLI.1.harvest-ends]\n"
             "\n"
             "Week of Mon 2027-07-26\n"
-            "  Tue 2027-07-27  First harvest: WINTER SQUASH (10 ft), row 2 [WINTER-SQUASH.1.first-harvest]\n"
+            "  Tue 2027-07-27  First harvest: WINTER SQUASH (10 ft), row 2 "
+            "[WINTER-SQUASH.1.first-harvest]\n"
             "\n"
             "Week of Mon 2027-08-23\n"
             "  Fri 2027-08-27  Sow for fall: LETTUCE (10 ft), row 3 [LETTUCE.1.sow-for-fall]\n"
@@ -237,7 +239,9 @@ TEST_F(PlanCommand, OutputFileIsWrittenWholeAndNeverOverThePlan) {
   EXPECT_EQ(written.status, 0) << written.err;
   EXPECT_EQ(written.out, "");
   EXPECT_TRUE(
-      Contents(PathOf("out.csv")).starts_with("date,end_date,task,crop,length,unit,row,note,sowing\r\n"));
+      Contents(PathOf("out.csv"))
+          .starts_with(
+              "date,end_date,task,crop,length,unit,row,note,sowing,state,planned_date\r\n"));
 
   const CommandRun refused = RunPlotmere({"plan", plan, "-o", plan});
   EXPECT_EQ(refused.status, 1);

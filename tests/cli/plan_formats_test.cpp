@@ -30,25 +30,25 @@ TEST_F(PlanFormats, CsvIsTheCalendarReadBackByPythonsCsvModule) {
   }
   const std::vector<std::string> rows = Lines(RunPython(kReadCsv, run.out));
   // The calendar of the worked example, its LETTUCE's fall crop transplanted 3 weeks after its
-  // sowing, harvested 4 weeks later for 3 weeks, and CORN sown on the frost date with its first harvest
-  // 9-13 weeks on and its harvest ending 3 weeks after that.
+  // sowing, harvested 4 weeks later for 3 weeks, and CORN sown on the frost date with its first
+  // harvest 9-13 weeks on and its harvest ending 3 weeks after that.
   const std::vector<std::string> expected = {
-      "date|end_date|task|crop|length|unit|row|note|sowing",
-      "2027-03-02||sow-indoors|LETTUCE|10|feet|2||1",
-      "2027-03-09||sow-indoors|TOMATOES|20|feet|1|along the south fence|1",
-      "2027-03-23||transplant|LETTUCE|10|feet|2||1",
-      "2027-04-20||transplant|TOMATOES|20|feet|1|along the south fence|1",
-      "2027-04-20||first-harvest|LETTUCE|10|feet|2||1",
-      "2027-04-20||sow-outdoors|CORN|12.5|feet|3|by the \"old\" shed, north|1",
-      "2027-05-11||harvest-ends|LETTUCE|10|feet|2||1",
-      "2027-06-22|2027-07-20|first-harvest|CORN|12.5|feet|3|by the \"old\" shed, north|1",
-      "2027-07-06||first-harvest|TOMATOES|20|feet|1|along the south fence|1",
-      "2027-07-13|2027-08-10|harvest-ends|CORN|12.5|feet|3|by the \"old\" shed, north|1",
-      "2027-08-27||sow-for-fall|LETTUCE|10|feet|2||1",
-      "2027-08-31||harvest-ends|TOMATOES|20|feet|1|along the south fence|1",
-      "2027-09-17||transplant-for-fall|LETTUCE|10|feet|2||1",
-      "2027-10-15||fall-first-harvest|LETTUCE|10|feet|2||1",
-      "2027-11-05||fall-harvest-ends|LETTUCE|10|feet|2||1",
+      "date|end_date|task|crop|length|unit|row|note|sowing|state|planned_date",
+      "2027-03-02||sow-indoors|LETTUCE|10|feet|2||1|planned|",
+      "2027-03-09||sow-indoors|TOMATOES|20|feet|1|along the south fence|1|planned|",
+      "2027-03-23||transplant|LETTUCE|10|feet|2||1|planned|",
+      "2027-04-20||transplant|TOMATOES|20|feet|1|along the south fence|1|planned|",
+      "2027-04-20||first-harvest|LETTUCE|10|feet|2||1|planned|",
+      "2027-04-20||sow-outdoors|CORN|12.5|feet|3|by the \"old\" shed, north|1|planned|",
+      "2027-05-11||harvest-ends|LETTUCE|10|feet|2||1|planned|",
+      "2027-06-22|2027-07-20|first-harvest|CORN|12.5|feet|3|by the \"old\" shed, north|1|planned|",
+      "2027-07-06||first-harvest|TOMATOES|20|feet|1|along the south fence|1|planned|",
+      "2027-07-13|2027-08-10|harvest-ends|CORN|12.5|feet|3|by the \"old\" shed, north|1|planned|",
+      "2027-08-27||sow-for-fall|LETTUCE|10|feet|2||1|planned|",
+      "2027-08-31||harvest-ends|TOMATOES|20|feet|1|along the south fence|1|planned|",
+      "2027-09-17||transplant-for-fall|LETTUCE|10|feet|2||1|planned|",
+      "2027-10-15||fall-first-harvest|LETTUCE|10|feet|2||1|planned|",
+      "2027-11-05||fall-harvest-ends|LETTUCE|10|feet|2||1|planned|",
   };
   EXPECT_EQ(rows, expected);
 }
@@ -94,8 +94,9 @@ TEST_F(PlanFormats, JsonIsAllOfItReadBackByPythonsJsonModule) {
       "{\"amount\": 1.5, \"unit\": \"cups\"}",
       "12",
       "{\"crop\": \"LETTUCE\", \"date\": \"2027-03-02\", \"end_date\": null, \"id\": "
-      "\"LETTUCE.1.sow-indoors\", \"length\": 10, \"note\": \"\", \"row\": 2, \"sowing\": 1, "
-      "\"task\": \"sow-indoors\", \"title\": \"Sow indoors\", \"unit\": \"feet\"}",
+      "\"LETTUCE.1.sow-indoors\", \"length\": 10, \"note\": \"\", \"planned_date\": null, "
+      "\"row\": 2, \"sowing\": 1, \"state\": \"planned\", \"task\": \"sow-indoors\", \"title\": "
+      "\"Sow indoors\", \"unit\": \"feet\"}",
   };
   EXPECT_EQ(Lines(RunPython(kReadJson, run.out)), expected);
 }

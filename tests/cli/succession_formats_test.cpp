@@ -34,17 +34,20 @@ TEST_F(Successions, TextShowsEverySowingAndItsIdentities) {
   const CommandRun run =
       RunPlotmere({"plan", Write("garden.toml", kLettuce + "sowings = 4\nevery = 2\n")});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(Contains(run.out, "1. LETTUCE (10 ft), sown 4 times every 2 weeks: Tue 2027-03-02 "
-                                "to Tue 2027-06-22\n"))
+  EXPECT_TRUE(Contains(run.out,
+                       "1. LETTUCE (10 ft), sown 4 times every 2 weeks: Tue 2027-03-02 "
+                       "to Tue 2027-06-22\n"))
       << run.out;
   EXPECT_TRUE(Contains(run.out,
                        "Sown 4 times, every 2 weeks: sowing 2 from Tue 2027-03-16, sowing 3 from "
                        "Tue 2027-03-30, sowing 4 from Tue 2027-04-13; each sowing's later tasks "
                        "move with it.\n"));
-  EXPECT_TRUE(Contains(run.out, "  Tue 2027-03-02  Sow indoors: LETTUCE (10 ft), row 1 "
-                                "[LETTUCE.1.sow-indoors]\n"));
-  EXPECT_TRUE(Contains(run.out, "  Tue 2027-06-01  First harvest: LETTUCE (10 ft), sowing 4, row 1 "
-                                "[LETTUCE.1.first-harvest.4]\n"));
+  EXPECT_TRUE(Contains(run.out,
+                       "  Tue 2027-03-02  Sow indoors: LETTUCE (10 ft), row 1 "
+                       "[LETTUCE.1.sow-indoors]\n"));
+  EXPECT_TRUE(Contains(run.out,
+                       "  Tue 2027-06-01  First harvest: LETTUCE (10 ft), sowing 4, row 1 "
+                       "[LETTUCE.1.first-harvest.4]\n"));
   EXPECT_TRUE(Contains(run.out, "LETTUCE (40 ft, 4 sowings): "));
 }
 
@@ -52,9 +55,10 @@ TEST_F(Successions, SowingsLeftOutAreNamedInOneLine) {
   const CommandRun twenty =
       RunPlotmere({"plan", Write("garden.toml", kLettuce + "sowings = 20\nevery = 2\n")});
   ASSERT_EQ(twenty.status, 0) << twenty.err;
-  EXPECT_TRUE(Contains(twenty.out,
-                       "\nSowings 14 to 20 of LETTUCE would first be harvested after the first fall "
-                       "frost, Fri 2027-10-15; they are left out.\n"))
+  EXPECT_TRUE(
+      Contains(twenty.out,
+               "\nSowings 14 to 20 of LETTUCE would first be harvested after the first fall "
+               "frost, Fri 2027-10-15; they are left out.\n"))
       << twenty.out;
   EXPECT_TRUE(Contains(twenty.out, "[LETTUCE.1.harvest-ends.13]"));
   EXPECT_FALSE(Contains(twenty.out, "[LETTUCE.1.sow-indoors.14]"));
@@ -72,8 +76,9 @@ TEST_F(Successions, CsvAndJsonCarryEachSowing) {
   ASSERT_EQ(csv.status, 0) << csv.err;
   const std::vector<std::string> lines = Lines(csv.out);
   ASSERT_EQ(lines.size(), 17u);
-  EXPECT_EQ(lines[0], "date,end_date,task,crop,length,unit,row,note,sowing\r");
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "2027-04-13,,sow-indoors,LETTUCE,10,feet,1,,4\r"),
+  EXPECT_EQ(lines[0], "date,end_date,task,crop,length,unit,row,note,sowing,state,planned_date\r");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "2027-04-13,,sow-indoors,LETTUCE,10,feet,1,,4,planned,\r"),
             1);
 
   const CommandRun json = RunPlotmere({"plan", plan, "--format", "json"});
@@ -86,16 +91,14 @@ TEST_F(Successions, CsvAndJsonCarryEachSowing) {
       "print(len(d[\"calendar\"]), d[\"calendar\"][-1][\"id\"], d[\"calendar\"][-1][\"sowing\"])\n"
       "print(d[\"shopping_list\"][\"seed\"][0][\"sowings\"])\n",
       json.out));
-  EXPECT_EQ(values, (std::vector<std::string>{"LETTUCE.1 4 2 4",
-                                              "16 LETTUCE.1.harvest-ends.4 4", "4"}));
+  EXPECT_EQ(values,
+            (std::vector<std::string>{"LETTUCE.1 4 2 4", "16 LETTUCE.1.harvest-ends.4 4", "4"}));
 }
 
 TEST_F(Successions, CalendarKeepsTheFirstSowingsUids) {
-  const CommandRun once =
-      RunPlotmere({"plan", Write("once.toml", kLettuce), "--format", "ics"});
-  const CommandRun twice =
-      RunPlotmere({"plan", Write("twice.toml", kLettuce + "sowings = 2\nevery = 3\n"), "--format",
-                   "ics"});
+  const CommandRun once = RunPlotmere({"plan", Write("once.toml", kLettuce), "--format", "ics"});
+  const CommandRun twice = RunPlotmere(
+      {"plan", Write("twice.toml", kLettuce + "sowings = 2\nevery = 3\n"), "--format", "ics"});
   ASSERT_EQ(twice.status, 0) << twice.err;
   const std::vector<std::string> first = UidsOf(once.out);
   const std::vector<std::string> both = UidsOf(twice.out);
@@ -112,17 +115,17 @@ TEST_F(Successions, CalendarKeepsTheFirstSowingsUids) {
 }
 
 TEST_F(Successions, ChartGivesOverlappingSowingsALineEach) {
-  const CommandRun overlapping = RunPlotmere(
-      {"chart", Write("garden.toml", kLettuce + "sowings = 3\nevery = 2\n"), "--color", "never",
-       "--date", "2027-01-01"});
+  const CommandRun overlapping =
+      RunPlotmere({"chart", Write("garden.toml", kLettuce + "sowings = 3\nevery = 2\n"), "--color",
+                   "never", "--date", "2027-01-01"});
   ASSERT_EQ(overlapping.status, 0) << overlapping.err;
   EXPECT_TRUE(Contains(overlapping.out, "LETTUCE (10 ft), sowing 2"));
   EXPECT_TRUE(Contains(overlapping.out, "LETTUCE (10 ft), sowing 3"));
 
   // LETTUCE's season is 10 weeks long: sowings 11 weeks apart never meet, and share the line.
-  const CommandRun apart = RunPlotmere(
-      {"chart", Write("apart.toml", kLettuce + "sowings = 2\nevery = 11\n"), "--color", "never",
-       "--date", "2027-01-01"});
+  const CommandRun apart =
+      RunPlotmere({"chart", Write("apart.toml", kLettuce + "sowings = 2\nevery = 11\n"), "--color",
+                   "never", "--date", "2027-01-01"});
   ASSERT_EQ(apart.status, 0) << apart.err;
   EXPECT_FALSE(Contains(apart.out, "sowing 2"));
 }

@@ -42,8 +42,8 @@ std::vector<std::string> ErrorsOf(const std::string& text) {
 TEST(Successions, EachSowingIsTheFirstMovedOn) {
   // LETTUCE: sown indoors 7 weeks before Tue 2027-04-20, 3 weeks to transplant, 4 to the first
   // harvest, 3 of harvest. The fourth sowing is 3 x 2 weeks = 42 days later.
-  const Garden garden = GardenOf(std::string(kFrosts) + Row("lettuce", "10") +
-                                 "sowings = 4\nevery = 2\n");
+  const Garden garden =
+      GardenOf(std::string(kFrosts) + Row("lettuce", "10") + "sowings = 4\nevery = 2\n");
   const GardenRow& row = garden.rows[0];
   EXPECT_EQ(row.plannedSowings, 4);
   ASSERT_EQ(row.tasks.size(), 16u);
@@ -73,8 +73,8 @@ TEST(Successions, EachSowingIsTheFirstMovedOn) {
 TEST(Successions, SowingsHarvestedFirstAfterTheFrostAreLeftOut) {
   // Sowing k's first harvest is Tue 2027-04-20 + 14 (k - 1) days: sowing 13's is Tue 2027-10-05,
   // sowing 14's Tue 2027-10-19, after Fri 2027-10-15.
-  const Garden garden = GardenOf(std::string(kFrosts) + Row("lettuce", "10") +
-                                 "sowings = 20\nevery = 2\n");
+  const Garden garden =
+      GardenOf(std::string(kFrosts) + Row("lettuce", "10") + "sowings = 20\nevery = 2\n");
   const GardenRow& row = garden.rows[0];
   EXPECT_EQ(row.sowings, 20);
   EXPECT_EQ(row.plannedSowings, 13);
@@ -86,8 +86,8 @@ TEST(Successions, SowingsHarvestedFirstAfterTheFrostAreLeftOut) {
 }
 
 TEST(Successions, TheFallSowingBelongsToTheFirst) {
-  const Garden garden = GardenOf(std::string(kFrosts) + Row("lettuce", "10", true) +
-                                 "sowings = 2\nevery = 3\n");
+  const Garden garden =
+      GardenOf(std::string(kFrosts) + Row("lettuce", "10", true) + "sowings = 2\nevery = 3\n");
   const GardenRow& row = garden.rows[0];
   int fallTasks = 0;
   for (const Task& task : row.tasks) {
@@ -104,9 +104,9 @@ TEST(Successions, TheFallSowingBelongsToTheFirst) {
 }
 
 TEST(Successions, IdentitiesNameTheCropTheRowAndTheUsersId) {
-  const Garden garden = GardenOf(std::string(kFrosts) + Row("snap beans", "10") +
-                                 Row("lettuce", "10") + Row("snap beans", "5") +
-                                 "id = \"north_Beans-2\"\n");
+  const Garden garden =
+      GardenOf(std::string(kFrosts) + Row("snap beans", "10") + Row("lettuce", "10") +
+               Row("snap beans", "5") + "id = \"north_Beans-2\"\n");
   ASSERT_EQ(garden.rows.size(), 3u);
   EXPECT_EQ(TaskIdentity(garden.rows[0], garden.rows[0].tasks[0]), "SNAP-BEANS.1.sow-outdoors");
   EXPECT_EQ(TaskIdentity(garden.rows[1], garden.rows[1].tasks[0]), "LETTUCE.1.sow-indoors");
@@ -139,14 +139,18 @@ TEST(Successions, WrongSowingsEveryAndIdAreReportedAtTheirValues) {
       {"every past half a year",
        "sowings = 2\nevery = 27\n",
        {"6:9: every must be a whole number from 1 to 26"}},
-      {"every of no weeks", "sowings = 2\nevery = 0\n", {"6:9: every must be a whole number from 1 to 26"}},
+      {"every of no weeks",
+       "sowings = 2\nevery = 0\n",
+       {"6:9: every must be a whole number from 1 to 26"}},
       {"an id with a blank",
        "id = \"north lettuce\"\n",
        {"5:6: id must be letters, digits, \"-\" and \"_\" only, not \"north lettuce\""}},
       {"an id with a dot",
        "id = \"LETTUCE.2\"\n",
        {"5:6: id must be letters, digits, \"-\" and \"_\" only, not \"LETTUCE.2\""}},
-      {"an empty id", "id = \"\"\n", {"5:6: id must be letters, digits, \"-\" and \"_\" only, not \"\""}},
+      {"an empty id",
+       "id = \"\"\n",
+       {"5:6: id must be letters, digits, \"-\" and \"_\" only, not \"\""}},
       {"two ids alike but for case",
        "id = \"North\"\n" + Row("lettuce", "5") + "id = \"north\"\n",
        {"10:6: another [[row]] has the id \"north\" already, at line 5"}},

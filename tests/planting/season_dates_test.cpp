@@ -59,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Transplanted: sown 12 weeks before the frost, moved out 7 weeks later, harvested 9
         // weeks after that for 3 weeks; a fall sowing 16 weeks before the first fall frost, its
         // whole cycle counted from it in the same weeks.
-        DatesCase{kBroccoli,
-                  kBothFrosts,
-                  {"sow-indoors 2027-01-26", "transplant 2027-03-16", "first-harvest 2027-05-18",
-                   "harvest-ends 2027-06-08", "sow-for-fall 2027-06-25",
-                   "transplant-for-fall 2027-08-13", "fall-first-harvest 2027-10-15",
-                   "fall-harvest-ends 2027-11-05"}},
+        DatesCase{
+            kBroccoli,
+            kBothFrosts,
+            {"sow-indoors 2027-01-26", "transplant 2027-03-16", "first-harvest 2027-05-18",
+             "harvest-ends 2027-06-08", "sow-for-fall 2027-06-25", "transplant-for-fall 2027-08-13",
+             "fall-first-harvest 2027-10-15", "fall-harvest-ends 2027-11-05"}},
         // Sown on the frost date; 9-13 weeks to the first harvest give a range, and so does the
         // end of the 3-week harvest.
         DatesCase{kCorn,
@@ -77,12 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
             kBothFrosts,
             {"sow-outdoors 2027-05-04", "first-harvest 2027-07-27", "harvest-ends 2027-09-21"}},
         // A fall crop: 7 weeks before the first fall frost at the latest, then 3, 4 and 3 weeks.
-        DatesCase{kLettuce,
-                  kBothFrosts,
-                  {"sow-indoors 2027-03-02", "transplant 2027-03-23", "first-harvest 2027-04-20",
-                   "harvest-ends 2027-05-11", "sow-for-fall 2027-08-27",
-                   "transplant-for-fall 2027-09-17", "fall-first-harvest 2027-10-15",
-                   "fall-harvest-ends 2027-11-05"}},
+        DatesCase{
+            kLettuce,
+            kBothFrosts,
+            {"sow-indoors 2027-03-02", "transplant 2027-03-23", "first-harvest 2027-04-20",
+             "harvest-ends 2027-05-11", "sow-for-fall 2027-08-27", "transplant-for-fall 2027-09-17",
+             "fall-first-harvest 2027-10-15", "fall-harvest-ends 2027-11-05"}},
         // Each frost without the other dates only its own part of the season.
         DatesCase{kLettuce,
                   FrostDates{std::nullopt, Day(2027, 10, 15)},

@@ -1,0 +1,215 @@
+#include "garden/season_log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "garden/closest_word.h"
+#include "garden/plain_text.h"
+
+namespace plotmere {
+namespace {
+
+using std::chrono::days;
+using std::chrono::sys_days;
+
+std::string Folded(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+bool StartsWithInAnyCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && SameIdentity(text.substr(0, prefix.size()), prefix);
+}
+
+std::string PositionText(const SourcePosition& position) {
+  return "line " + std::to_string(position.line);
+}
+
+// The identity of a later sowing's task that the first fall frost left out, if the text is one.
+bool IsLeftOutSowing(const Garden& garden, std::string_view identity) {
+  for (const GardenRow& row : garden.rows) {
+    for (int sowing = row.plannedSowings + 1; sowing <= row.sowings; ++sowing) {
+      for (Task task : row.planting.dates.tasks) {
+        if (IsFallTask(task.kind)) continue;
+        task.sowing = sowing;
+        if (SameIdentity(TaskIdentity(row, task), identity)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::string UnknownTask(const Garden& garden, std::string_view identity) {
+  std::string message = "no task of the plan is " + Printable(identity);
+  if (IsLeftOutSowing(garden, identity)) {
+    return message +
+           ": its sowing is left out, as it would first be harvested after the first "
+           "fall frost";
+  }
+  // Near in any case, as identities are matched.
+  std::vector<std::string> identities;
+  std::vector<std::string> folded;
+  for (const GardenRow& row : garden.rows) {
+    for (const Task& task : row.tasks) {
+      identities.push_back(TaskIdentity(row, task));
+      folded.push_back(Folded(identities.back()));
+    }
+  }
+  const std::vector<std::string_view> candidates(folded.begin(), folded.end());
+  if (const auto closest = ClosestWord(Folded(identity), candidates)) {
+    const auto at = std::find(folded.begin(), folded.end(), *closest) - folded.begin();
+    message += "; did you mean " + identities[static_cast<std::size_t>(at)] + "?";
+  }
+  return message;
+}
+
+std::string UnknownRow(const Garden& garden, std::string_view identity) {
+  std::string message = "no row of the plan is " + Printable(identity) + "; its rows are ";
+  for (std::size_t i = 0; i < garden.rows.size(); ++i) {
+    if (i > 0) message += i + 1 == garden.rows.size() ? " and " : ", ";
+    message += garden.rows[i].id;
+  }
+  return garden.rows.empty() ? "no row of the plan is " + Printable(identity) + "; it has no rows"
+                             : message;
+}
+
+// The season's year and the years either side, where the plan has a season.
+std::optional<std::string> DateProblem(const Garden& garden, sys_days date) {
+  const std::optional<std::chrono::year> season = SeasonYear(garden.frosts);
+  if (!season) return std::nullopt;
+  const std::chrono::year year = std::chrono::year_month_day{date}.year();
+  if (year >= *season - std::chrono::years{1} && year <= *season + std::chrono::years{1}) {
+    return std::nullopt;
+  }
+  const int y = static_cast<int>(*season);
+  return "the date is outside the season of " + std::to_string(y) + " and the years either side (" +
+         std::to_string(y - 1) + " to " + std::to_string(y + 1) + ")";
+}
+
+// Where each cycle of a row stands as its tasks are taken in season order.
+struct CycleState {
+  days offset{0};          // how much later than planned its tasks now fall
+  bool rangeDone = false;  // a task with a range of days was done on one of them
+  int entries = 0;         // log entries so far
+};
+
+}  // namespace
+
+bool SameIdentity(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<TaskRef> FindTaskIdentity(const Garden& garden, std::string_view identity) {
+  for (std::size_t r = 0; r < garden.rows.size(); ++r) {
+    const GardenRow& row = garden.rows[r];
+    // Every identity of the row begins with the row's.
+    if (!StartsWithInAnyCase(identity, row.id + ".")) continue;
+    for (std::size_t t = 0; t < row.tasks.size(); ++t) {
+      if (SameIdentity(TaskIdentity(row, row.tasks[t]), identity)) return TaskRef{r, t};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> FindRowIdentity(const Garden& garden, std::string_view identity) {
+  for (std::size_t r = 0; r < garden.rows.size(); ++r) {
+    if (SameIdentity(garden.rows[r].id, identity)) return r;
+  }
+  return std::nullopt;
+}
+
+std::vector<TaskRef> MatchTaskIdentity(const Garden& garden, std::string_view text) {
+  if (const std::optional<TaskRef> exact = FindTaskIdentity(garden, text)) return {*exact};
+  std::vector<TaskRef> matches;
+  for (std::size_t r = 0; r < garden.rows.size(); ++r) {
+    const GardenRow& row = garden.rows[r];
+    for (std::size_t t = 0; t < row.tasks.size(); ++t) {
+      if (StartsWithInAnyCase(TaskIdentity(row, row.tasks[t]), text)) matches.push_back({r, t});
+    }
+  }
+  return matches;
+}
+
+std::vector<PlanError> LogProblems(const Plan& plan) {
+  const Garden garden = PlannedGarden(plan);
+  std::vector<PlanError> errors;
+  std::map<TaskRef, SourcePosition> doneAt;
+  for (const PlanDone& done : plan.done) {
+    const std::optional<TaskRef> task = FindTaskIdentity(garden, done.task);
+    if (!task) {
+      errors.push_back({done.taskPosition, UnknownTask(garden, done.task)});
+    } else if (const auto [first, added] = doneAt.emplace(*task, done.taskPosition); !added) {
+      errors.push_back({done.taskPosition, "the log has " + Printable(done.task) + " already, at " +
+                                               PositionText(first->second)});
+    }
+    if (const auto problem = DateProblem(garden, done.date)) {
+      errors.push_back({done.datePosition, *problem});
+    }
+  }
+  for (const PlanHarvest& harvest : plan.harvests) {
+    if (!FindRowIdentity(garden, harvest.row)) {
+      errors.push_back({harvest.rowPosition, UnknownRow(garden, harvest.row)});
+    }
+    if (const auto problem = DateProblem(garden, harvest.date)) {
+      errors.push_back({harvest.datePosition, *problem});
+    }
+  }
+  return errors;
+}
+
+void ApplyLog(const Plan& plan, Garden& garden) {
+  std::map<TaskRef, const PlanDone*> entries;
+  for (const PlanDone& done : plan.done) {
+    if (const std::optional<TaskRef> task = FindTaskIdentity(garden, done.task)) {
+      entries.emplace(*task, &done);
+    }
+  }
+  for (std::size_t r = 0; r < garden.rows.size(); ++r) {
+    GardenRow& row = garden.rows[r];
+    std::map<std::pair<int, bool>, CycleState> cycles;
+    for (std::size_t t = 0; t < row.tasks.size(); ++t) {
+      Task& task = row.tasks[t];
+      CycleState& cycle = cycles[{task.sowing, IsFallTask(task.kind)}];
+      task.date += cycle.offset;
+      // A range of days comes from a range of weeks to the first harvest; once that harvest
+      // has a day, what follows it has one too.
+      if (cycle.rangeDone) task.endDate.reset();
+      if (task.endDate) *task.endDate += cycle.offset;
+      task.plannedDate = task.date;
+      const auto entry = entries.find({r, t});
+      if (entry != entries.end()) {
+        ++cycle.entries;
+        const PlanDone& done = *entry->second;
+        if (done.skipped) {
+          task.state = TaskState::Skipped;
+        } else {
+          task.state = TaskState::Done;
+          cycle.offset += done.date - task.date;
+          task.date = done.date;
+          cycle.rangeDone = cycle.rangeDone || task.endDate.has_value();
+          task.endDate.reset();
+        }
+      }
+      task.logEntries = cycle.entries;
+    }
+    // The row's report words the first sowing's dates.
+    std::vector<Task>& first = row.planting.dates.tasks;
+    for (std::size_t t = 0; t < first.size(); ++t) first[t] = row.tasks[t];
+  }
+  for (const PlanHarvest& harvest : plan.harvests) {
+    if (const std::optional<std::size_t> row = FindRowIdentity(garden, harvest.row)) {
+      garden.harvests.push_back({*row, harvest.date, harvest.amount, harvest.note});
+    }
+  }
+}
+
+}  // namespace plotmere
