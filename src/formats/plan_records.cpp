@@ -82,8 +82,7 @@ nlohmann::ordered_json ShoppingJson(const Garden& garden, const ShoppingList& sh
     const PlantingCrop& crop = garden.crops[item.crop];
     const ShownSeed shown = ShownSeedAmount(crop, item.seedOunces, garden.units);
     const bool bracket = shown.form == SeedForm::Bracket;
-    std::string sentence = PlainText(SeedSentence(crop, item.seedOunces, garden.units));
-    if (!sentence.empty() && sentence.back() == '\n') sentence.pop_back();
+    const std::string sentence = PlainLine(SeedSentence(crop, item.seedOunces, garden.units));
     seed.push_back(JsonObject({
         {"crop_number", NumberField(static_cast<double>(item.crop + 1))},
         {"crop", TextField(crop.record.name)},

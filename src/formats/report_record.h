@@ -24,7 +24,7 @@ struct PlantingReport {
 Pieces ReportPieces(const PlantingReport& report);
 
 // How the crop is started and its week fields, as `crops` and `report` give them.
-Record TimingFields(const CropRecord& crop);
+Record TimingFields(const PlantingCrop& crop);
 
 // The same facts as fields, for CSV and JSON.
 Record ReportRecord(const PlantingReport& report);
