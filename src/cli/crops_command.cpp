@@ -40,9 +40,9 @@ std::string HowStarted(const PlantingCrop& plantingCrop) {
   return "no schedule";
 }
 
-Record CropFields(std::size_t number, const PlantingCrop& crop) {
+Record CropFields(std::size_t index, const PlantingCrop& crop) {
   Record record = {
-      {"number", NumberField(static_cast<double>(number))},
+      {"number", NumberField(static_cast<double>(index + 1))},
       {"crop", TextField(crop.record.name)},
   };
   const Record timing = TimingFields(crop);
@@ -71,7 +71,7 @@ class CropsCommand : public Subcommand {
     }
     std::vector<Record> records;
     for (std::size_t i = 0; i < crops.size(); ++i) {
-      records.push_back(CropFields(i + 1, crops[i]));
+      records.push_back(CropFields(i, crops[i]));
     }
     if (format_.Chosen() == Format::Csv) {
       WriteCsv(context.out, records);

@@ -86,7 +86,7 @@ Record ReportRecord(const PlantingReport& report) {
   const bool bracket = seed.form == SeedForm::Bracket;
 
   Record record = {
-      {"crop_number", NumberField(static_cast<double>(report.cropNumber))},
+      {"crop_number", NumberField(static_cast<double>(report.cropIndex + 1))},
       {"crop", TextField(crop.name)},
       {"length", NumberField(report.typedLength)},
       {"length_unit", TextField(metric ? "metres" : "feet")},

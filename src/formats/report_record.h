@@ -1,6 +1,6 @@
 #pragma once
 // One planting as the command line reports it: the computation's result with the crop, its
-// number in the list, and the units and row length the user gave.
+// place in the list, and the units and row length the user gave.
 
 #include <cstddef>
 
@@ -14,7 +14,7 @@ namespace plotmere {
 
 struct PlantingReport {
   const PlantingCrop& crop;
-  std::size_t cropNumber = 0;
+  std::size_t cropIndex = 0;  // its place in the list, from 0
   PlantingResult result;
   UnitSystem units = UnitSystem::Imperial;
   double typedLength = 0;  // feet, or metres
