@@ -12,10 +12,6 @@ using std::chrono::sys_days;
 
 namespace {
 
-sys_days LastDate(const Task& task) {
-  return task.endDate.value_or(task.date);
-}
-
 // One sowing's bars.
 void AddBars(const std::vector<Task>& tasks, RowMarks& marks) {
   auto add = [&marks](Phase phase, sys_days begin, sys_days end) {
@@ -31,9 +27,9 @@ void AddBars(const std::vector<Task>& tasks, RowMarks& marks) {
   const Task* planted = transplant ? transplant : sowOutdoors;
   if (planted && firstHarvest) add(Phase::InTheGround, planted->date, firstHarvest->date);
   if (firstHarvest) {
-    const sys_days latestFirst = LastDate(*firstHarvest);
+    const sys_days latestFirst = firstHarvest->LastDay();
     add(Phase::HarvestRange, firstHarvest->date, latestFirst);
-    const sys_days latestEnd = harvestEnds ? LastDate(*harvestEnds) : latestFirst;
+    const sys_days latestEnd = harvestEnds ? harvestEnds->LastDay() : latestFirst;
     add(Phase::Harvest, latestFirst, std::max(latestEnd, latestFirst + days{1}));
   }
 }

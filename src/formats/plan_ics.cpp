@@ -7,15 +7,11 @@
 #include "formats/plan_text.h"
 #include "formats/text_writer.h"
 #include "planting/date_sentences.h"
+#include "planting/date_text.h"
 #include "planting/report_sentences.h"
 
 namespace plotmere {
 namespace {
-
-std::string WithoutLineEnd(std::string text) {
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  return text;
-}
 
 // What a row's events say besides their dates, worded once for all its tasks.
 struct RowWords {
@@ -25,22 +21,34 @@ struct RowWords {
 
 RowWords WordsOf(const Garden& garden, const GardenRow& row) {
   const PlantingCrop& crop = garden.CropOf(row);
-  return {
-      WithoutLineEnd(PlainText(SeedSentence(crop, row.planting.amounts.seedOunces, garden.units))),
-      WithoutLineEnd(PlainText(YieldSentence(crop, row.planting.amounts.yield, garden.units)))};
+  return {PlainLine(SeedSentence(crop, row.planting.amounts.seedOunces, garden.units)),
+          PlainLine(YieldSentence(crop, row.planting.amounts.yield, garden.units))};
+}
+
+// The task's dated line, as the report words it; a later sowing's not yet done is counted from
+// the first sowing's.
+std::string DateLine(const GardenRow& row, const Task& task) {
+  if (task.sowing == 1 || task.state == TaskState::Done) {
+    return DatedLineText(DatedLineOf(task, row.planting));
+  }
+  const int weeks = row.every * (task.sowing - 1);
+  const std::string line = std::string(TaskTitle(task.kind)) + " no earlier than " +
+                           TaskDays(task) + " (sowing " + std::to_string(task.sowing) + ", " +
+                           std::to_string(weeks) + (weeks == 1 ? " week" : " weeks") +
+                           " after the first sowing's)";
+  return task.state == TaskState::Skipped ? line + ": skipped." : line + ".";
 }
 
 // The advice that goes with a task: the row's note, the task's dated line, and what to buy or
 // how far apart to plant.
-std::string Description(const GardenRow& row, const Task& task, const std::string& dateLine,
-                        const RowWords& words) {
+std::string Description(const GardenRow& row, const Task& task, const RowWords& words) {
   std::string description = row.note;
   const auto add = [&description](const std::string& part) {
     if (part.empty()) return;
     if (!description.empty()) description += '\n';
     description += part;
   };
-  add(dateLine);
+  add(DateLine(row, task));
   switch (task.kind) {
     case TaskKind::SowIndoors:
     case TaskKind::SowOutdoors:
@@ -58,18 +66,6 @@ std::string Description(const GardenRow& row, const Task& task, const std::strin
       break;
   }
   return description;
-}
-
-// The task's dated line, as the report words it; a later sowing's not yet done is counted from
-// the first sowing's.
-std::string DateLine(const GardenRow& row, const Task& task) {
-  if (task.sowing == 1 || task.state == TaskState::Done) return TaskDateLine(task, row.planting);
-  const int weeks = row.every * (task.sowing - 1);
-  const std::string line = std::string(TaskTitle(task.kind)) + " no earlier than " +
-                           TaskDays(task) + " (sowing " + std::to_string(task.sowing) + ", " +
-                           std::to_string(weeks) + (weeks == 1 ? " week" : " weeks") +
-                           " after the first sowing's)";
-  return task.state == TaskState::Skipped ? line + ": skipped." : line + ".";
 }
 
 // The first sowing keeps the UID it had before rows were sown in succession, so that calendars
@@ -102,7 +98,7 @@ std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar&
     if (!words[entry.row]) words[entry.row] = WordsOf(garden, row);
     const Task& task = entry.task;
     events.push_back({EventUid(garden, year, row, task), task.date, TaskSummary(task, row),
-                      Description(row, task, DateLine(row, task), *words[entry.row])});
+                      Description(row, task, *words[entry.row])});
   }
   return events;
 }

@@ -30,7 +30,7 @@ std::pair<std::chrono::sys_days, std::chrono::sys_days> SeasonSpan(const GardenR
   std::pair span{row.tasks.front().date, row.tasks.front().date};
   for (const Task& task : row.tasks) {
     span.first = std::min(span.first, task.date);
-    span.second = std::max(span.second, task.endDate.value_or(task.date));
+    span.second = std::max(span.second, task.LastDay());
   }
   return span;
 }
@@ -110,7 +110,7 @@ std::string RowSections(const Garden& garden) {
   for (const GardenRow& row : garden.rows) {
     const PlantingCrop& crop = garden.CropOf(row);
     text += "\nRow " + std::to_string(row.number) + ": " + RowTitle(row) + "\n\n";
-    text += PlainText(ReportPieces({crop, row.crop + 1, row.planting, garden.units, row.length}));
+    text += PlainText(ReportPieces({crop, row.crop, row.planting, garden.units, row.length}));
     const std::string successions = SuccessionText(garden, row);
     if (!successions.empty()) text += "\n" + successions;
   }
@@ -164,12 +164,6 @@ std::string TaskSummary(const Task& task, const GardenRow& row) {
   summary += ": " + row.label;
   if (task.sowing > 1) summary += ", sowing " + std::to_string(task.sowing);
   return summary;
-}
-
-std::string TaskDays(const Task& task) {
-  std::string days = DayAndDate(task.date);
-  if (task.endDate) days += " to " + DayAndDate(*task.endDate);
-  return days;
 }
 
 std::string PlanText(const Garden& garden, const SeasonCalendar& calendar,

@@ -17,12 +17,6 @@ std::string Weeks(const WeekRange& weeks) {
   return std::to_string(weeks.from) + "-" + std::to_string(weeks.to) + " weeks";
 }
 
-std::string Days(const Task& task) {
-  std::string days = DayAndDate(task.date);
-  if (task.endDate) days += " to " + DayAndDate(*task.endDate);
-  return days;
-}
-
 std::string SpringSowingBasis(const WeekSchedule& schedule, std::chrono::sys_days lastSpring) {
   const std::string frost = "the last spring frost, " + DayAndDate(lastSpring);
   if (schedule.springStart == 0) return "on " + frost;
@@ -78,15 +72,20 @@ std::string AgainstThePlan(const Task& task) {
 
 }  // namespace
 
-std::string TaskDateLine(const Task& task, const PlantingResult& result) {
+DatedLine DatedLineOf(const Task& task, const PlantingResult& result) {
+  return {task, Basis(task, result)};
+}
+
+std::string DatedLineText(const DatedLine& line) {
+  const Task& task = line.task;
   if (task.state == TaskState::Done) {
     return std::string(TaskDoneTitle(task.kind)) + " " + DayAndDate(task.date) + ", " +
            AgainstThePlan(task) + ".";
   }
   const char* bound = IsFallTask(task.kind) ? " no later than " : " no earlier than ";
-  const std::string line =
-      std::string(TaskTitle(task.kind)) + bound + Days(task) + " (" + Basis(task, result) + ")";
-  return task.state == TaskState::Skipped ? line + ": skipped." : line + ".";
+  const std::string text =
+      std::string(TaskTitle(task.kind)) + bound + TaskDays(task) + " (" + line.basis + ")";
+  return task.state == TaskState::Skipped ? text + ": skipped." : text + ".";
 }
 
 Pieces DatePieces(const PlantingCrop& crop, const PlantingResult& result) {
@@ -98,7 +97,8 @@ Pieces DatePieces(const PlantingCrop& crop, const PlantingResult& result) {
         .LineEnd();
   }
   const SeasonDates& dates = result.dates;
-  for (const Task& task : dates.tasks) pieces.Text(TaskDateLine(task, result)).LineEnd();
+  for (const Task& task : dates.tasks)
+    pieces.Text(DatedLineText(DatedLineOf(task, result))).LineEnd();
   if (dates.fallBeforeSpring) {
     const Task& fall = *FindTask(dates.tasks, TaskKind::SowForFall);
     pieces.Text("Note: the fall sowing's last day, " + DayAndDate(fall.date) +

@@ -11,9 +11,20 @@
 
 namespace plotmere {
 
-// "Transplant no earlier than Tue 2027-03-23 (3 weeks after sowing indoors).", with ": skipped"
-// for a skipped task; a done one says when: "Sown indoors Fri 2027-03-12, 3 days after the plan."
-std::string TaskDateLine(const Task& task, const PlantingResult& result);
+// A task's dated line as values: the task with its days, and what its date is counted from.
+struct DatedLine {
+  Task task;
+  std::string basis;  // "8 weeks before the last spring frost, Tue 2027-04-20"
+};
+
+// The line of one of the planting's tasks.
+DatedLine DatedLineOf(const Task& task, const PlantingResult& result);
+
+// "Sow indoors no earlier than Tue 2027-02-23 (8 weeks before the last spring frost, Tue
+// 2027-04-20)."; the fall tasks' dates are their last days, "no later than". A skipped task's
+// line ends ": skipped."; a done one says when: "Sown indoors Fri 2027-03-12, 3 days after the
+// plan."
+std::string DatedLineText(const DatedLine& line);
 
 // One line for each task, then the notes; nothing when neither frost date is known.
 Pieces DatePieces(const PlantingCrop& crop, const PlantingResult& result);

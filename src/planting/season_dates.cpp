@@ -9,7 +9,7 @@ namespace {
 using std::chrono::days;
 using std::chrono::sys_days;
 
-constexpr float kMostWeeks = 5218;  // a century
+constexpr float kWeeksInACentury = 5218;
 
 // One cycle from its sowing day to the end of its harvest, in the kinds given: the spring's
 // earliest days, or the fall's latest.
@@ -46,11 +46,6 @@ void AddCycle(const WeekSchedule& schedule, sys_days sowing, const CycleKinds& k
   tasks.push_back(harvestEnds);
 }
 
-// The last day a task of this kind may fall on: the end of its range, or its date.
-sys_days LastDay(const Task& task) {
-  return task.endDate.value_or(task.date);
-}
-
 }  // namespace
 
 sys_days MondayOf(sys_days day) {
@@ -59,7 +54,7 @@ sys_days MondayOf(sys_days day) {
 
 days WeeksAsDays(float weeks) {
   if (std::isnan(weeks)) return days{0};
-  const float bounded = std::clamp(weeks, -kMostWeeks, kMostWeeks);
+  const float bounded = std::clamp(weeks, -kWeeksInACentury, kWeeksInACentury);
   return days{static_cast<int>(std::lround(bounded * 7))};
 }
 
@@ -81,7 +76,7 @@ SeasonDates DatesOf(const WeekSchedule& schedule, const FrostDates& frosts) {
     AddCycle(schedule, *frosts.firstFall - WeeksAsDays(schedule.fallStart), kFallCycle,
              dates.tasks);
     const Task* fallHarvestEnds = FindTask(dates.tasks, TaskKind::FallHarvestEnds);
-    dates.fallHarvestPastFirstFrost = LastDay(*fallHarvestEnds) > *frosts.firstFall;
+    dates.fallHarvestPastFirstFrost = fallHarvestEnds->LastDay() > *frosts.firstFall;
   }
 
   if (frosts.lastSpring && frosts.firstFall) {
@@ -90,7 +85,7 @@ SeasonDates DatesOf(const WeekSchedule& schedule, const FrostDates& frosts) {
       dates.fallBeforeSpring = fall->date < springSowing.date;
     }
     const Task* harvestEnds = FindTask(dates.tasks, TaskKind::HarvestEnds);
-    dates.harvestPastFirstFrost = LastDay(*harvestEnds) > *frosts.firstFall;
+    dates.harvestPastFirstFrost = harvestEnds->LastDay() > *frosts.firstFall;
   }
   return dates;
 }

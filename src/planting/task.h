@@ -84,6 +84,9 @@ struct Task {
   std::chrono::sys_days plannedDate{};
   // The log's entries for this task and the earlier tasks of its cycle, which re-date it.
   int logEntries = 0;
+
+  // The last day it may fall on: the end of its range, or its date.
+  std::chrono::sys_days LastDay() const { return endDate.value_or(date); }
 };
 
 }  // namespace plotmere
