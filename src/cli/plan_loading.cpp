@@ -1,6 +1,7 @@
 #include "cli/plan_loading.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "files/plan_file.h"
 #include "formats/plan_text.h"
@@ -9,9 +10,13 @@
 namespace plotmere::cli {
 
 std::optional<LoadedPlan> LoadPlan(const std::string& path, const CommandContext& context) {
-  const PlanFile file = ReadPlanFile(path);
-  const PlanReading reading = ReadPlan(file.text, context.crops);
-  if (reading.errors.empty()) return LoadedPlan{path, PlanGarden(reading.plan), file.identity};
+  PlanFile file = ReadPlanFile(path);
+  PlanReading reading = ReadPlan(file.text, context.crops);
+  if (reading.errors.empty()) {
+    Garden garden = PlanGarden(reading.plan);
+    return LoadedPlan{path, std::move(garden), file.identity, std::move(file.text),
+                      std::move(reading.plan)};
+  }
 
   const std::size_t shown = std::min(reading.errors.size(), kShownPlanErrors);
   for (std::size_t i = 0; i < shown; ++i) {

@@ -8,6 +8,7 @@
 #include "cli/subcommand.h"
 #include "files/output_file.h"
 #include "garden/garden.h"
+#include "garden/plan.h"
 
 namespace plotmere::cli {
 
@@ -17,6 +18,8 @@ struct LoadedPlan {
   std::string path;  // as the user gave it, for messages
   Garden garden;
   FileIdentity identity;  // so that no output overwrites it
+  std::string text;       // as read, for a table added to its log
+  Plan plan;              // as read, its log included
 };
 
 // The plan, or nothing once what is wrong with it is on context.err as

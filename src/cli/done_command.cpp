@@ -1,0 +1,105 @@
+// plotmere done FILE TASK: a task of the plan done, or skipped, added to the plan's log.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/command_errors.h"
+#include "cli/log_addition.h"
+#include "cli/plan_loading.h"
+#include "cli/subcommand.h"
+#include "formats/log_tables.h"
+#include "garden/season_log.h"
+#include "planting/date_text.h"
+
+namespace plotmere::cli {
+namespace {
+
+constexpr std::size_t kListedCandidates = 20;
+
+std::string CandidateList(const Garden& garden, const std::vector<TaskRef>& tasks) {
+  std::string list;
+  const std::size_t listed = std::min(tasks.size(), kListedCandidates);
+  for (std::size_t i = 0; i < listed; ++i) {
+    const GardenRow& row = garden.rows[tasks[i].row];
+    list += (i == 0 ? "" : ", ") + TaskIdentity(row, row.tasks[tasks[i].task]);
+  }
+  if (tasks.size() > listed) list += " and " + std::to_string(tasks.size() - listed) + " more";
+  return list;
+}
+
+// The one task the text names; a usage error naming the candidates otherwise.
+TaskRef ChosenTask(const LoadedPlan& plan, const std::string& typed) {
+  const std::vector<TaskRef> matches = MatchTaskIdentity(plan.garden, typed);
+  if (matches.size() == 1) return matches.front();
+  if (matches.empty()) {
+    std::string rows;
+    for (const GardenRow& row : plan.garden.rows) rows += (rows.empty() ? "" : ", ") + row.id;
+    throw UsageError(
+        "no task of " + plan.path + " is " + typed +
+        "; a task is named as the agenda shows it, its row (" + rows + ") then the task, as " +
+        (plan.garden.rows.empty() ? "TOMATOES.1" : plan.garden.rows.front().id) + ".sow-indoors");
+  }
+  throw UsageError(typed + " could be " + CandidateList(plan.garden, matches));
+}
+
+// When the log says the task was done or skipped.
+std::chrono::sys_days LoggedOn(const LoadedPlan& plan, const std::string& identity) {
+  for (const PlanDone& done : plan.plan.done) {
+    if (SameIdentity(done.task, identity)) return done.date;
+  }
+  return {};
+}
+
+class DoneCommand : public Subcommand {
+ public:
+  explicit DoneCommand(CLI::App& app) : Subcommand(&app) {
+    app.add_option("FILE", file_, "The plan file (TOML); see plotmere(1)")
+        ->type_name("")
+        ->required();
+    app.add_option("TASK", task_,
+                   "The task as the agenda names it, such as TOMATOES.1.sow-indoors, in any case "
+                   "or cut short while it names one task")
+        ->type_name("")
+        ->required();
+    app.add_option("--date", date_, "The day it was done (YYYY-MM-DD, or MM-DD; default today)")
+        ->type_name("DATE");
+    app.add_flag("--skip", skip_, "It was not done and will not be: its later tasks stay");
+  }
+
+  int Run(const CommandContext& context) override {
+    const std::chrono::sys_days date =
+        DateArgument("--date", date_, context.today).value_or(context.today);
+    const std::optional<LoadedPlan> plan = LoadPlan(file_, context);
+    if (!plan) return kFailure;
+    const TaskRef chosen = ChosenTask(*plan, task_);
+    const GardenRow& row = plan->garden.rows[chosen.row];
+    const Task& task = row.tasks[chosen.task];
+    const std::string identity = TaskIdentity(row, task);
+    if (task.state != TaskState::Planned) {
+      throw Failure(
+          identity +
+          (task.state == TaskState::Done ? " is done already, on " : " is skipped already, on ") +
+          DayAndDate(LoggedOn(*plan, identity)));
+    }
+    return AddToLog(*plan, DoneTable(identity, date, skip_), context);
+  }
+
+ private:
+  std::string file_;
+  std::string task_;
+  std::optional<std::string> date_;
+  bool skip_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Subcommand> AddDoneCommand(CLI::App& parent) {
+  CLI::App* app = parent.add_subcommand(
+      "done", "Log a task of the plan as done (or skipped), at the end of the plan file");
+  return std::make_unique<DoneCommand>(*app);
+}
+
+}  // namespace plotmere::cli

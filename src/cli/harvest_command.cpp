@@ -1,0 +1,74 @@
+// plotmere harvest FILE ROW AMOUNT: what a row gave, added to the plan's log.
+
+#include <optional>
+#include <string>
+
+#include "cli/arguments.h"
+#include "cli/command_errors.h"
+#include "cli/log_addition.h"
+#include "cli/plan_loading.h"
+#include "cli/subcommand.h"
+#include "formats/log_tables.h"
+#include "garden/season_log.h"
+#include "planting/plain_number.h"
+
+namespace plotmere::cli {
+namespace {
+
+// More than any row gives; it keeps the log's numbers plain.
+constexpr double kMostAmount = 1e9;
+
+class HarvestCommand : public Subcommand {
+ public:
+  explicit HarvestCommand(CLI::App& app) : Subcommand(&app) {
+    app.add_option("FILE", file_, "The plan file (TOML); see plotmere(1)")
+        ->type_name("")
+        ->required();
+    app.add_option("ROW", row_, "The row as the agenda names it, such as TOMATOES.1, in any case")
+        ->type_name("")
+        ->required();
+    app.add_option("AMOUNT", amount_,
+                   "How much, in the row's yield unit (lbs., ears, heads; kg or L in a metric "
+                   "plan)")
+        ->type_name("")
+        ->required();
+    app.add_option("--date", date_, "The day of the harvest (YYYY-MM-DD, or MM-DD; default today)")
+        ->type_name("DATE");
+    app.add_option("--note", note_, "A note to keep with it")->type_name("TEXT");
+  }
+
+  int Run(const CommandContext& context) override {
+    const std::chrono::sys_days date =
+        DateArgument("--date", date_, context.today).value_or(context.today);
+    if (!(amount_ >= 0 && amount_ <= kMostAmount)) {
+      throw UsageError("the amount must be a number from 0 to 1000000000, not " +
+                       PlainNumber(amount_));
+    }
+    const std::optional<LoadedPlan> plan = LoadPlan(file_, context);
+    if (!plan) return kFailure;
+    const std::optional<std::size_t> row = FindRowIdentity(plan->garden, row_);
+    if (!row) {
+      std::string rows;
+      for (const GardenRow& each : plan->garden.rows) rows += (rows.empty() ? "" : ", ") + each.id;
+      throw UsageError("no row of " + plan->path + " is " + row_ + "; its rows are " + rows);
+    }
+    return AddToLog(*plan, HarvestTable(plan->garden.rows[*row].id, date, amount_, note_), context);
+  }
+
+ private:
+  std::string file_;
+  std::string row_;
+  double amount_ = 0;
+  std::optional<std::string> date_;
+  std::string note_;
+};
+
+}  // namespace
+
+std::unique_ptr<Subcommand> AddHarvestCommand(CLI::App& parent) {
+  CLI::App* app = parent.add_subcommand(
+      "harvest", "Log what a row of the plan gave, at the end of the plan file");
+  return std::make_unique<HarvestCommand>(*app);
+}
+
+}  // namespace plotmere::cli

@@ -1,0 +1,22 @@
+#include "cli/log_addition.h"
+
+#include "cli/command_errors.h"
+#include "files/plan_append.h"
+#include "garden/plan_reader.h"
+
+namespace plotmere::cli {
+
+int AddToLog(const LoadedPlan& plan, const std::string& table, const CommandContext& context) {
+  const std::string addition = LogAddition(plan.text, table);
+  // Whatever the table says that the plan cannot take (a day outside its season) is found here,
+  // before anything is written.
+  const PlanReading reading = ReadPlan(plan.text + addition, context.crops);
+  if (!reading.errors.empty()) {
+    throw Failure("not adding to " + plan.path + ": " + reading.errors.front().message);
+  }
+  AppendToPlan(plan.path, PlanFile{plan.text, plan.identity}, addition);
+  context.out << table;
+  return kSuccess;
+}
+
+}  // namespace plotmere::cli

@@ -1,0 +1,178 @@
+// plotmere done and plotmere harvest: exactly their tables added at the end of the plan, every
+// byte before them kept, and nothing at all written when something is wrong.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "command_line.h"
+#include "plan_files.h"
+
+namespace plotmere::test {
+namespace {
+
+using LogCommands = PlanFiles;
+
+// A plan whose last line is a comment without a line end.
+const std::string kPlan = std::string(kWorkedExample) + "# the end, no line end";
+
+TEST_F(LogCommands, DoneAddsItsTableAfterALineEnd) {
+  const std::string plan = Write("garden.toml", kPlan);
+  chmod(plan.c_str(), 0640);
+  const CommandRun run = RunPlotmere({"done", plan, "tomatoes.1.sow-i", "--date", "2027-03-12"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string table = "[[done]]\ntask = \"TOMATOES.1.sow-indoors\"\ndate = 2027-03-12\n";
+  EXPECT_EQ(run.out, table);
+  EXPECT_EQ(Contents(plan), kPlan + "\n\n" + table);
+  struct stat info;
+  ASSERT_EQ(stat(plan.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  // Skipped, in a file that ends in a line end: one blank line, then the table.
+  const CommandRun skipped =
+      RunPlotmere({"done", plan, "LETTUCE.1.sow-for-fall", "--skip", "--date", "2027-08-20"});
+  ASSERT_EQ(skipped.status, 0) << skipped.err;
+  EXPECT_EQ(Contents(plan), kPlan + "\n\n" + table +
+                                "\n[[done]]\ntask = \"LETTUCE.1.sow-for-fall\"\nskipped = "
+                                "true\ndate = 2027-08-20\n");
+  // Read back, the first re-dates TOMATOES' transplanting from Tue 04-20 to Fri 04-23.
+  EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-04-23", "--days", "1"}).out,
+            "Transplant no earlier than Fri 2027-04-23: TOMATOES (20 ft), row 1, along the south "
+            "fence [TOMATOES.1.transplant]\n");
+}
+
+TEST_F(LogCommands, HarvestAddsItsTableInTheFilesOwnLineEnds) {
+  std::string crlf;
+  for (const char c : std::string(kWorkedExample))
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::string plan = Write("garden.toml", crlf);
+  const CommandRun run = RunPlotmere({"harvest", plan, "Tomatoes.1", "6.5", "--date", "2027-07-20",
+                                      "--note", "first \"ripe\" ones \\ at last"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "[[harvest]]\nrow = \"TOMATOES.1\"\ndate = 2027-07-20\namount = 6.5\nnote = \"first "
+            "\\\"ripe\\\" ones \\\\ at last\"\n");
+  EXPECT_EQ(Contents(plan), crlf +
+                                "\r\n[[harvest]]\r\nrow = \"TOMATOES.1\"\r\ndate = 2027-07-20\r\n"
+                                "amount = 6.5\r\nnote = \"first \\\"ripe\\\" ones \\\\ at "
+                                "last\"\r\n");
+  EXPECT_EQ(RunPlotmere({"plan", plan}).status, 0);
+}
+
+struct Refusal {
+  const char* what;
+  std::string plan;
+  std::vector<std::string> arguments;  // after the plan
+  int status;
+  std::string err;  // after "plotmere: "
+};
+
+TEST_F(LogCommands, NothingIsWrittenWhenSomethingIsWrong) {
+  const std::string done = std::string(kWorkedExample) +
+                           "\n[[done]]\ntask = \"TOMATOES.1.sow-indoors\"\ndate = 2027-03-12\n";
+  const std::vector<Refusal> cases = {
+      {"an ambiguous task",
+       kWorkedExample,
+       {"done", "lettuce.1.t"},
+       2,
+       "lettuce.1.t could be LETTUCE.1.transplant, LETTUCE.1.transplant-for-fall\n"},
+      {"an unknown task",
+       kWorkedExample,
+       {"done", "KALE.1.sow-indoors"},
+       2,
+       "no task of PLAN is KALE.1.sow-indoors; a task is named as the agenda shows it, its row "
+       "(TOMATOES.1, LETTUCE.1) then the task, as TOMATOES.1.sow-indoors\n"},
+      {"a task done already",
+       done,
+       {"done", "TOMATOES.1.sow-indoors"},
+       1,
+       "TOMATOES.1.sow-indoors is done already, on Fri 2027-03-12\n"},
+      {"a day outside the season",
+       kWorkedExample,
+       {"done", "TOMATOES.1.transplant", "--date", "2031-04-20"},
+       1,
+       "not adding to PLAN: the date is outside the season of 2027 and the years either side "
+       "(2026 to 2028)\n"},
+      {"an unknown row",
+       kWorkedExample,
+       {"harvest", "CORN.1", "3"},
+       2,
+       "no row of PLAN is CORN.1; its rows are TOMATOES.1, LETTUCE.1\n"},
+      {"less than nothing",
+       kWorkedExample,
+       {"harvest", "TOMATOES.1", "--", "-2"},
+       2,
+       "the amount must be a number from 0 to 1000000000, not -2\n"},
+      {"a plan with errors",
+       std::string(kWorkedExample) + "[[row]]\ncrop = \"kohlrabi\"\n",
+       {"harvest", "TOMATOES.1", "3"},
+       1,
+       ""},
+      {"done as one table",
+       std::string(kWorkedExample) + "\n[done]\ntask = \"x\"\n",
+       {"done", "TOMATOES.1.sow-indoors"},
+       1,
+       "PLAN:28:1: done must be written as [[done]] tables\n"},
+  };
+  for (const Refusal& c : cases) {
+    const std::string plan = Write("garden.toml", c.plan);
+    std::vector<std::string> arguments = {c.arguments.front(), plan};
+    arguments.insert(arguments.end(), c.arguments.begin() + 1, c.arguments.end());
+    const CommandRun run = RunPlotmere(arguments);
+    EXPECT_EQ(run.status, c.status) << c.what;
+    EXPECT_EQ(run.out, "") << c.what;
+    EXPECT_EQ(Contents(plan), c.plan) << c.what;
+    if (c.err.empty()) continue;
+    std::string expected = "plotmere: " + c.err;
+    for (std::size_t at; (at = expected.find("PLAN")) != std::string::npos;) {
+      expected.replace(at, 4, plan);
+    }
+    EXPECT_TRUE(run.err.starts_with(expected)) << c.what << "\n" << run.err;
+  }
+}
+
+// Runs the built program through the shell.
+int RunShell(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(LogCommands, AFailedWriteLeavesThePlanAsItWas) {
+  // A folder its user may not write in, as the user nobody: CI runs as root, which may write
+  // anywhere.
+  const std::filesystem::path folder = folder_ / "locked";
+  std::filesystem::create_directory(folder);
+  const std::string plan = (folder / "garden.toml").string();
+  Write("locked/garden.toml", kWorkedExample);
+  chmod(folder_.c_str(), 0755);
+  chmod(folder.c_str(), 0555);
+  chmod(plan.c_str(), 0644);
+  const std::string asUser =
+      geteuid() == 0 ? "setpriv --reuid=nobody --regid=nogroup --clear-groups " : "";
+  const std::string err = PathOf("err");
+  EXPECT_EQ(RunShell(asUser + PLOTMERE_BINARY + " harvest " + plan + " TOMATOES.1 3 --date " +
+                     "2027-07-20 2>" + err),
+            1);
+  EXPECT_EQ(Contents(err), "plotmere: cannot write " + plan + ": Permission denied\n");
+  EXPECT_EQ(Contents(plan), kWorkedExample);
+  chmod(folder.c_str(), 0755);
+
+  // A disk that fills: the file size limit stops the temporary file at 1 KiB (the plan is more),
+  // with the signal it sends ignored.
+  EXPECT_EQ(RunShell("trap '' XFSZ; ulimit -f 1; exec " + std::string(PLOTMERE_BINARY) +
+                     " harvest " + plan + " TOMATOES.1 3 --date 2027-07-20 2>" + err),
+            1);
+  EXPECT_EQ(Contents(err), "plotmere: cannot write " + plan + ": File too large\n");
+  EXPECT_EQ(Contents(plan), kWorkedExample);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+}  // namespace
+}  // namespace plotmere::test
