@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--metric"}, "the following argument was not expected: --metric"},
         UsageCase{{"crops", "extra"}, "the following argument was not expected: extra"},
         UsageCase{{"repot", "tomato", "20"},
-                  "unknown command 'repot'; the commands are crops, report, plan, agenda, init "
-                  "and chart"},
+                  "unknown command 'repot'; the commands are crops, report, plan, agenda, init, "
+                  "chart, done and harvest"},
         UsageCase{{"report", "tomato", "20", "--format", "xml"},
                   "--format: xml not in {text,csv,json}"},
         UsageCase{{"plan", "garden.toml", "--format", "svg"},
