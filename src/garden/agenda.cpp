@@ -1,21 +1,41 @@
 #include "garden/agenda.h"
 
 namespace plotmere {
+namespace {
 
-std::vector<AgendaItem> AgendaOf(const Garden& garden, const SeasonCalendar& calendar,
-                                 std::chrono::sys_days from, std::chrono::days days) {
-  const std::chrono::sys_days end = from + days;
-  const bool seasonRuns = garden.frosts.firstFall && from < *garden.frosts.firstFall;
+using std::chrono::days;
+
+constexpr days kDueByDays{7};
+
+bool IsDeadline(TaskKind kind) {
+  return kind == TaskKind::SowForFall || kind == TaskKind::TransplantForFall;
+}
+
+bool IsSowingOrTransplanting(TaskKind kind) {
+  return kind == TaskKind::SowIndoors || kind == TaskKind::SowOutdoors ||
+         kind == TaskKind::Transplant;
+}
+
+}  // namespace
+
+std::vector<AgendaItem> AgendaOf(const SeasonCalendar& calendar, const AgendaWindow& window) {
+  const std::chrono::sys_days end = window.from + window.days;
   std::vector<AgendaItem> agenda;
   for (const CalendarEntry& entry : calendar.entries) {
     const Task& task = entry.task;
-    if (task.date >= end) break;  // the calendar is in date order
-    const bool passedDeadline = task.kind == TaskKind::SowForFall && task.date < from;
-    if (passedDeadline) {
-      if (seasonRuns) agenda.push_back({entry.row, task, true});
-      continue;
+    if (task.state != TaskState::Planned) continue;
+    if (IsDeadline(task.kind)) {
+      if (window.from == task.date + days{1}) {
+        agenda.push_back({entry.row, task, AgendaWord::Missed});
+      } else if (window.from <= task.date && task.date - kDueByDays <= window.from) {
+        agenda.push_back({entry.row, task, AgendaWord::DueBy});
+      }
+    } else if (task.date < end && task.LastDay() >= window.from) {
+      agenda.push_back({entry.row, task, AgendaWord::Due});
+    } else if (IsSowingOrTransplanting(task.kind) && task.date < window.from &&
+               window.from <= task.date + window.overdue) {
+      agenda.push_back({entry.row, task, AgendaWord::Overdue});
     }
-    if (task.LastDay() >= from) agenda.push_back({entry.row, task, false});
   }
   return agenda;
 }

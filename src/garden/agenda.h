@@ -1,6 +1,6 @@
 #pragma once
-// What is due in a garden from a day on: the tasks of the next days, and the fall sowings whose
-// last day has passed while the season still runs.
+// What is due in a garden from a day on: the tasks of the next days, the deadlines close ahead,
+// the sowings and transplantings gone by without being done, and a deadline missed the day before.
 
 #include <chrono>
 #include <vector>
@@ -9,16 +9,28 @@
 
 namespace plotmere {
 
+enum class AgendaWord {
+  Due,      // its days meet the days asked
+  DueBy,    // a latest date, from a week before it until it
+  Overdue,  // a sowing or transplanting whose earliest day is gone, for a while
+  Missed,   // a latest date gone by, the day after it only
+};
+
 struct AgendaItem {
   std::size_t row = 0;  // in Garden::rows
   Task task;
-  bool passed = false;  // a deadline gone by
+  AgendaWord word = AgendaWord::Due;
 };
 
-// The days [from, from + days). A task with a range of days is due while its range meets them.
-// Only the fall sowing is a deadline, the spring dates being earliest dates: one that has passed
-// stays on the agenda until the first fall frost, which ends the season. In calendar order.
-std::vector<AgendaItem> AgendaOf(const Garden& garden, const SeasonCalendar& calendar,
-                                 std::chrono::sys_days from, std::chrono::days days);
+struct AgendaWindow {
+  std::chrono::sys_days from;
+  std::chrono::days days{14};
+  std::chrono::days overdue{14};  // how long an overdue task is shown; 0 shows none
+};
+
+// The fall crop's sowing and transplanting are deadlines; the spring dates are earliest dates,
+// and harvests come when they come, so they are due while their days last and never overdue.
+// Tasks done or skipped are not on it. In calendar order.
+std::vector<AgendaItem> AgendaOf(const SeasonCalendar& calendar, const AgendaWindow& window);
 
 }  // namespace plotmere

@@ -28,15 +28,42 @@ TEST_F(Agenda, TasksOfTheNextDays) {
             "[LETTUCE.1.sow-indoors]\n");
 }
 
-TEST_F(Agenda, APassedFallSowingUntilTheFirstFallFrost) {
+TEST_F(Agenda, ItsWordsAcrossASeason) {
   const std::string plan = Write("garden.toml", kWorkedExample);
-  EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-09-01"}).out,
-            "Passed: Sow for fall no later than Fri 2027-08-27: LETTUCE (10 ft), row 2 "
+  const auto day = [&](const std::string& date, std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments = {"agenda", plan, "--date", date, "--days", "1"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return RunPlotmere(arguments).out;
+  };
+  // LETTUCE sown indoors no earlier than 03-02 and TOMATOES 03-09, neither done on 03-10.
+  EXPECT_EQ(day("2027-03-10"),
+            "Overdue since Tue 2027-03-02: Sow indoors, LETTUCE (10 ft), row 2 "
+            "[LETTUCE.1.sow-indoors]\n"
+            "Overdue since Tue 2027-03-09: Sow indoors, TOMATOES (20 ft), row 1, along the south "
+            "fence [TOMATOES.1.sow-indoors]\n");
+  EXPECT_EQ(day("2027-03-10", {"--overdue", "7"}),
+            "Overdue since Tue 2027-03-09: Sow indoors, TOMATOES (20 ft), row 1, along the south "
+            "fence [TOMATOES.1.sow-indoors]\n");
+  // The fall sowing's last day, 08-27: due from a week before, missed the day after, then gone.
+  EXPECT_EQ(day("2027-08-19"), "");
+  EXPECT_EQ(
+      day("2027-08-20"),
+      "Due by Fri 2027-08-27: Sow for fall, LETTUCE (10 ft), row 2 [LETTUCE.1.sow-for-fall]\n");
+  EXPECT_EQ(day("2027-08-28"),
+            "Missed: Sow for fall no later than Fri 2027-08-27, LETTUCE (10 ft), row 2 "
             "[LETTUCE.1.sow-for-fall]\n");
-  // From the frost on the passed sowing is gone; the fall crop's own harvest is due that day.
-  EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-10-15"}).out,
-            "First fall harvest no later than Fri 2027-10-15: LETTUCE (10 ft), row 2 "
-            "[LETTUCE.1.fall-first-harvest]\n");
+  EXPECT_EQ(day("2027-08-29"), "");
+
+  const CommandRun json =
+      RunPlotmere({"agenda", plan, "--date", "2027-08-28", "--days", "4", "--format", "json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(Lines(RunPython("import json, sys\n"
+                            "for i in json.load(open(sys.argv[1])):\n"
+                            "    print(i[\"status\"], i[\"id\"], i[\"date\"], i[\"end_date\"])\n",
+                            json.out)),
+            (std::vector<std::string>{"missed LETTUCE.1.sow-for-fall 2027-08-27 None",
+                                      "due TOMATOES.1.harvest-ends 2027-08-31 None"}));
+  EXPECT_EQ(RunPlotmere({"agenda", plan, "--date", "2027-12-01", "--format", "json"}).out, "[]\n");
 }
 
 TEST_F(Agenda, NothingDuePrintsNothing) {

@@ -21,7 +21,7 @@ using namespace std::chrono;
 // CORN (on the frost date, 9-13 weeks to harvest, 3 of harvest): sown 04-20, first harvest
 //   06-22 to 07-20, harvest ends 07-13 to 08-10.
 // BROCCOLI: indoors 01-26, transplant 03-16, first harvest 05-18, harvest ends 06-08.
-constexpr const char* kPlan = R"(last_spring_frost = 2027-04-20
+const std::string kPlan = R"(last_spring_frost = 2027-04-20
 first_fall_frost = 2027-10-15
 [[row]]
 crop = "lettuce"
@@ -35,47 +35,82 @@ crop = "broccoli"
 length = 10
 )";
 
-using Item = std::tuple<std::size_t, TaskKind, sys_days, bool>;
+using Item = std::tuple<std::size_t, TaskKind, sys_days, AgendaWord>;
 
-std::vector<Item> AgendaFrom(sys_days from, int days) {
-  const PlanReading reading = ReadPlan(kPlan, TheBuiltInCrops());
+std::vector<Item> AgendaFrom(sys_days from, int days, const std::string& log = "",
+                             int overdue = 14) {
+  const PlanReading reading = ReadPlan(kPlan + log, TheBuiltInCrops());
   EXPECT_TRUE(reading.errors.empty());
   const Garden garden = PlanGarden(reading.plan);
   std::vector<Item> items;
   for (const AgendaItem& item :
-       AgendaOf(garden, CalendarOf(garden), from, std::chrono::days{days})) {
-    items.emplace_back(item.row, item.task.kind, item.task.date, item.passed);
+       AgendaOf(CalendarOf(garden), {from, std::chrono::days{days}, std::chrono::days{overdue}})) {
+    items.emplace_back(item.row, item.task.kind, item.task.date, item.word);
   }
   return items;
 }
 
+constexpr sys_days Day(int month, int day) {
+  return sys_days{year{2027} / month / day};
+}
+
 TEST(AgendaTest, TheWindowTakesItsFirstDayAndNotTheDayAfterItsLast) {
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / March / 2}, 14),
-            (std::vector<Item>{{0, TaskKind::SowIndoors, sys_days{2027y / March / 2}, false}}));
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / March / 2}, 15),
-            (std::vector<Item>{{0, TaskKind::SowIndoors, sys_days{2027y / March / 2}, false},
-                               {2, TaskKind::Transplant, sys_days{2027y / March / 16}, false}}));
-  // The spring dates are earliest dates: once gone by they are not due any more.
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / March / 3}, 13), std::vector<Item>{});
+  EXPECT_EQ(AgendaFrom(Day(3, 2), 14),
+            (std::vector<Item>{{0, TaskKind::SowIndoors, Day(3, 2), AgendaWord::Due}}));
+  EXPECT_EQ(AgendaFrom(Day(3, 2), 15),
+            (std::vector<Item>{{0, TaskKind::SowIndoors, Day(3, 2), AgendaWord::Due},
+                               {2, TaskKind::Transplant, Day(3, 16), AgendaWord::Due}}));
 }
 
-TEST(AgendaTest, ARangeIsDueWhileItLasts) {
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / July / 1}, 7),
-            (std::vector<Item>{{1, TaskKind::FirstHarvest, sys_days{2027y / June / 22}, false}}));
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / July / 21}, 7),
-            (std::vector<Item>{{1, TaskKind::HarvestEnds, sys_days{2027y / July / 13}, false}}));
+TEST(AgendaTest, ASowingOrTransplantingNotDoneIsOverdueForAWhile) {
+  const Item lettuceSown{0, TaskKind::SowIndoors, Day(3, 2), AgendaWord::Overdue};
+  EXPECT_EQ(AgendaFrom(Day(3, 3), 13), std::vector<Item>{lettuceSown});
+  // Its 14th day after, and BROCCOLI's transplanting due that day.
+  EXPECT_EQ(
+      AgendaFrom(Day(3, 16), 1),
+      (std::vector<Item>{lettuceSown, {2, TaskKind::Transplant, Day(3, 16), AgendaWord::Due}}));
+  EXPECT_EQ(AgendaFrom(Day(3, 17), 1),
+            (std::vector<Item>{{2, TaskKind::Transplant, Day(3, 16), AgendaWord::Overdue}}));
+  EXPECT_EQ(AgendaFrom(Day(3, 3), 13, "", 0), std::vector<Item>{});
+  // Done, it is not overdue; done three days late, its transplanting is three days later too.
+  const std::string done = "[[done]]\ntask = \"LETTUCE.1.sow-indoors\"\ndate = 2027-03-05\n";
+  EXPECT_EQ(AgendaFrom(Day(3, 6), 10, done), std::vector<Item>{});
+  // BROCCOLI's transplanting of 03-16 is still overdue.
+  EXPECT_EQ(AgendaFrom(Day(3, 26), 1, done),
+            (std::vector<Item>{{2, TaskKind::Transplant, Day(3, 16), AgendaWord::Overdue},
+                               {0, TaskKind::Transplant, Day(3, 26), AgendaWord::Due}}));
+  const std::string skipped =
+      "[[done]]\ntask = \"LETTUCE.1.sow-indoors\"\nskipped = true\n"
+      "date = 2027-03-05\n";
+  EXPECT_EQ(AgendaFrom(Day(3, 6), 10, skipped), std::vector<Item>{});
 }
 
-TEST(AgendaTest, APassedFallSowingStaysUntilTheFirstFallFrost) {
-  const Item upcoming{0, TaskKind::SowForFall, sys_days{2027y / August / 27}, false};
-  const Item passed{0, TaskKind::SowForFall, sys_days{2027y / August / 27}, true};
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / August / 20}, 14), std::vector<Item>{upcoming});
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / August / 27}, 1), std::vector<Item>{upcoming});
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / August / 28}, 14), std::vector<Item>{passed});
-  const Item fallHarvest{0, TaskKind::FallFirstHarvest, sys_days{2027y / October / 15}, false};
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / October / 14}, 14),
-            (std::vector<Item>{passed, fallHarvest}));
-  EXPECT_EQ(AgendaFrom(sys_days{2027y / October / 15}, 14), std::vector<Item>{fallHarvest});
+TEST(AgendaTest, HarvestsAreDueWhileTheyLastAndNeverOverdue) {
+  EXPECT_EQ(AgendaFrom(Day(7, 1), 7),
+            (std::vector<Item>{{1, TaskKind::FirstHarvest, Day(6, 22), AgendaWord::Due}}));
+  EXPECT_EQ(AgendaFrom(Day(7, 21), 7),
+            (std::vector<Item>{{1, TaskKind::HarvestEnds, Day(7, 13), AgendaWord::Due}}));
+  // BROCCOLI's first harvest was the day before; CORN's sowing, 05-04, 15 days before.
+  EXPECT_EQ(AgendaFrom(Day(5, 19), 1), std::vector<Item>{});
+  EXPECT_EQ(AgendaFrom(Day(10, 14), 14),
+            (std::vector<Item>{{0, TaskKind::FallFirstHarvest, Day(10, 15), AgendaWord::Due}}));
+}
+
+TEST(AgendaTest, ADeadlineIsDueAWeekAheadAndMissedTheDayAfter) {
+  const auto sowForFall = [](AgendaWord word) {
+    return std::vector<Item>{{0, TaskKind::SowForFall, Day(8, 27), word}};
+  };
+  EXPECT_EQ(AgendaFrom(Day(8, 19), 14), std::vector<Item>{});
+  EXPECT_EQ(AgendaFrom(Day(8, 20), 1), sowForFall(AgendaWord::DueBy));
+  EXPECT_EQ(AgendaFrom(Day(8, 27), 14), sowForFall(AgendaWord::DueBy));
+  EXPECT_EQ(AgendaFrom(Day(8, 28), 14), sowForFall(AgendaWord::Missed));
+  EXPECT_EQ(AgendaFrom(Day(8, 29), 14), std::vector<Item>{});
+  EXPECT_EQ(AgendaFrom(Day(9, 18), 14),
+            (std::vector<Item>{{0, TaskKind::TransplantForFall, Day(9, 17), AgendaWord::Missed}}));
+  // Done, a deadline is neither due nor missed.
+  EXPECT_EQ(AgendaFrom(Day(8, 28), 14,
+                       "[[done]]\ntask = \"LETTUCE.1.sow-for-fall\"\ndate = 2027-08-25\n"),
+            std::vector<Item>{});
 }
 
 TEST(AgendaTest, NothingDue) {
