@@ -1,5 +1,5 @@
 // plotmere chart FILE: the plan's season at a glance, one row per row of the plan, as text for
-// the terminal or as an SVG to print.
+// the terminal, or as an SVG or a PDF to print.
 
 #include <unistd.h>
 
@@ -8,7 +8,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "chart/paper.h"
+#include "chart/pdf_chart.h"
+#include "chart/shared_library.h"
 #include "chart/svg_chart.h"
 #include "chart/text_chart.h"
 #include "cli/arguments.h"
@@ -48,9 +52,13 @@ class ChartCommand : public Subcommand {
     app.add_option("FILE", planPath_, "The plan file (TOML); see plotmere(1)")
         ->type_name("")
         ->required();
-    app.add_option("--format", format_, "Write the chart as text|svg (default text)")
+    app.add_option("--format", format_, "Write the chart as text|svg|pdf (default text)")
         ->type_name("FORMAT")
-        ->check(CLI::IsMember({"text", "svg"}));
+        ->check(CLI::IsMember({"text", "svg", "pdf"}));
+    app.add_option("--paper", paper_,
+                   "The paper of a PDF chart: letter|a4 (default: the locale's, else letter)")
+        ->type_name("PAPER")
+        ->check(CLI::IsMember({"letter", "a4"}));
     app.add_option("-o", outPath_, "Write the chart to OUT, whole or not at all")->type_name("OUT");
     app.add_option("--date", date_,
                    "Mark this day (YYYY-MM-DD, or MM-DD this year); text charts mark today "
@@ -63,14 +71,21 @@ class ChartCommand : public Subcommand {
 
   int Run(CommandContext& context) override {
     const std::optional<std::chrono::sys_days> date = DateArgument("--date", date_);
+    if (paper_ && format_ != "pdf") throw UsageError("--paper is for --format pdf");
+    if (format_ == "pdf" && outPath_.empty() && isatty(STDOUT_FILENO) == 1) {
+      throw UsageError("a PDF is no use on a terminal: write it to a file with -o FILE");
+    }
     const std::optional<PlanFile> file = ReadPlanFile(planPath_, context.crops, context.err);
     if (!file) return kFailure;
     const Garden garden = PlanGarden(file->plan);
 
+    // A printed chart outlasts the day it is printed on: today only when asked for.
+    const std::string title = "Planting chart: " + Title(garden);
     std::optional<std::string> chart;
     if (format_ == "svg") {
-      // A printed chart outlasts the day it is printed on: today only when asked for.
-      chart = SvgChart(ChartInputOf(garden, date), "Planting chart: " + Title(garden));
+      chart = SvgChart(ChartInputOf(garden, date), title);
+    } else if (format_ == "pdf") {
+      chart = Pdf(ChartInputOf(garden, date), title);
     } else {
       const TextChartStyle style{TerminalWidth(STDOUT_FILENO), LocaleIsUtf8(),
                                  UseColour(colour_, !outPath_.empty())};
@@ -91,18 +106,37 @@ class ChartCommand : public Subcommand {
     return garden.name.empty() ? std::filesystem::path(planPath_).filename().string() : garden.name;
   }
 
+  Paper ChosenPaper() const {
+    if (paper_) return *paper_ == "a4" ? Paper::A4 : Paper::Letter;
+    return PreferredPaper(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG"));
+  }
+
+  std::optional<std::string> Pdf(const ChartInput& input, const std::string& title) const {
+    const Paper paper = ChosenPaper();
+    const std::optional<std::vector<std::string>> pages = SvgChartPages(input, title, paper);
+    if (!pages) return std::nullopt;
+    try {
+      return PdfChart(*pages, SizeOf(paper), title);
+    } catch (const LibraryMissing& missing) {
+      throw Failure(std::string("--format pdf: ") + missing.what());
+    } catch (const PdfFailure& failure) {
+      throw Failure(failure.what());
+    }
+  }
+
   std::string format_ = "text";
   std::string planPath_;
   std::string outPath_;
   std::optional<std::string> date_;
   std::string colour_ = "auto";
+  std::optional<std::string> paper_;
 };
 
 }  // namespace
 
 std::unique_ptr<Subcommand> AddChartCommand(CLI::App& parent) {
   CLI::App* app = parent.add_subcommand(
-      "chart", "The season at a glance: a planting chart of the plan, as text or SVG");
+      "chart", "The season at a glance: a planting chart of the plan, as text, SVG or PDF");
   return std::make_unique<ChartCommand>(*app);
 }
 
