@@ -36,8 +36,8 @@ Paper PreferredPaper(const char* lcAll, const char* lcPaper, const char* lang) {
   }
   const std::string_view country = CountryOf(locale);
   if (country.empty()) return Paper::Letter;
-  const bool letter =
-      std::find(kLetterCountries.begin(), kLetterCountries.end(), country) != kLetterCountries.end();
+  const bool letter = std::find(kLetterCountries.begin(), kLetterCountries.end(), country) !=
+                      kLetterCountries.end();
   return letter ? Paper::Letter : Paper::A4;
 }
 

@@ -128,8 +128,7 @@ struct Gap {
 class SvgLayout {
  public:
   SvgLayout(const ChartInput& input, const Season& season, std::string_view title, double width)
-      : input_(input), season_(season), title_(title), chartRight_(width - kMargin),
-        width_(width) {
+      : input_(input), season_(season), title_(title), chartRight_(width - kMargin), width_(width) {
     if (input.lastSpringFrost) {
       lines_.push_back({*input.lastSpringFrost,
                         "Last spring frost " + DateText(*input.lastSpringFrost), kFrostStroke,
@@ -157,10 +156,10 @@ class SvgLayout {
     const std::vector<LegendItem> legend = LegendItems();
     const auto legendLines = (legend.size() + kLegendColumns - 1) / kLegendColumns + 1;
     const double legendTop = Bottom() + kLegendGap;
-    SvgWriter svg(width_,
-                  std::max(height, legendTop + kLegendLine * static_cast<double>(legendLines) +
-                                       kMargin),
-                  title_);
+    SvgWriter svg(
+        width_,
+        std::max(height, legendTop + kLegendLine * static_cast<double>(legendLines) + kMargin),
+        title_);
     Heading(svg, pageNote);
     Stripes(svg);
     for (std::size_t block = 0; block < Blocks(); ++block) Grid(svg, block);
@@ -177,13 +176,14 @@ class SvgLayout {
   double LineX(const DatedLine& line) const { return X(line.day) + dayWidth_ / 2; }
 
   // Blocks of rows, each under its band of months; one even without rows.
-  std::size_t Blocks() const { return std::max<std::size_t>(1, (last_ - first_ + kRowsPerPage - 1) / kRowsPerPage); }
+  std::size_t Blocks() const {
+    return std::max<std::size_t>(1, (last_ - first_ + kRowsPerPage - 1) / kRowsPerPage);
+  }
   std::size_t RowsIn(std::size_t block) const {
     return std::min(kRowsPerPage, last_ - first_ - std::min(last_ - first_, block * kRowsPerPage));
   }
   double BandTop(std::size_t block) const {
-    return monthTop_ +
-           (kMonthBandHeight + kRowHeight * kRowsPerPage) * static_cast<double>(block);
+    return monthTop_ + (kMonthBandHeight + kRowHeight * kRowsPerPage) * static_cast<double>(block);
   }
   double BlockBottom(std::size_t block) const {
     return BandTop(block) + kMonthBandHeight + kRowHeight * static_cast<double>(RowsIn(block));
@@ -201,8 +201,9 @@ class SvgLayout {
     if (!pageNote.empty()) dates += ", " + pageNote;
     svg.Text(chartRight_, baseline, dates, {kSmallSize, "#444", "end"});
     // The title leaves room for the dates on its right.
-    const double room = chartRight_ - kMargin - 4 -
-                        static_cast<double>(CharactersIn(dates)) * kSmallSize * kSansAdvance;
+    const double room =
+        std::max(0.0, chartRight_ - kMargin - 4 -
+                          static_cast<double>(CharactersIn(dates)) * kSmallSize * kSansAdvance);
     const auto characters = static_cast<std::size_t>(room / (kTitleSize * kBoldSansAdvance));
     svg.Text(kMargin, baseline, Cut(std::string(title_), characters),
              {kTitleSize, "#000", "start", true});
@@ -210,7 +211,8 @@ class SvgLayout {
 
   void Stripes(SvgWriter& svg) const {
     for (std::size_t row = first_; row < last_; ++row) {
-      if (row % 2 == 1) svg.Rect(kMargin, RowTop(row), chartRight_ - kMargin, kRowHeight, "#f1f1f1");
+      if (row % 2 == 1)
+        svg.Rect(kMargin, RowTop(row), chartRight_ - kMargin, kRowHeight, "#f1f1f1");
     }
   }
 
@@ -257,8 +259,8 @@ class SvgLayout {
     std::sort(cuts.begin(), cuts.end());
     Gap widest{left, cuts.empty() ? right : cuts.front() - kLineClearance};
     for (std::size_t i = 0; i < cuts.size(); ++i) {
-      const Gap gap{cuts[i] + kLineClearance, i + 1 < cuts.size() ? cuts[i + 1] - kLineClearance
-                                                                  : right};
+      const Gap gap{cuts[i] + kLineClearance,
+                    i + 1 < cuts.size() ? cuts[i + 1] - kLineClearance : right};
       if (gap.Width() > widest.Width()) widest = gap;
     }
     return widest;

@@ -12,8 +12,9 @@ TEST(SharedLibraryTest, AMissingLibraryNamesThePackageToInstall) {
     SharedLibrary("libplotmere-absent.so.1", "plotmere-absent1");
     FAIL() << "loaded a library that does not exist";
   } catch (const LibraryMissing& missing) {
-    EXPECT_STREQ(missing.what(),
-                 "cannot load libplotmere-absent.so.1: install the Debian package plotmere-absent1");
+    EXPECT_STREQ(
+        missing.what(),
+        "cannot load libplotmere-absent.so.1: install the Debian package plotmere-absent1");
   }
 }
 

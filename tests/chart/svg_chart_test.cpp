@@ -338,7 +338,7 @@ TEST(SvgChartTest, ALongLabelIsCutToWhatItsColumnShows) {
   ChartInput input = SpringPlan();
   input.rows[0].label = "CORN, GOLDEN BANTAM IMPROVED, SAVED SEED (30 ft)";
   input.rows[1].label = "LETTUCE, THIRTY-THREE CHARACTERS.";  // 33: cut
-  input.rows[2].label = "LETTUCE, THIRTY-TWO CHARACTERS!!";  // 32: kept
+  input.rows[2].label = "LETTUCE, THIRTY-TWO CHARACTERS!!";   // 32: kept
   const std::string svg = SvgChart(input, "").value();
   EXPECT_NE(svg.find(" font-family=\"monospace\">CORN, GOLDEN BANTAM IMPROVED, S…</text>"),
             std::string::npos)
@@ -389,7 +389,8 @@ TEST(SvgChartTest, MonthNamesStayClearOfTheFrostLines) {
 
 ChartInput PlanOfNumberedRows(std::size_t rows) {
   ChartInput input = PlanOfRows(rows);
-  for (std::size_t row = 0; row < rows; ++row) input.rows[row].label = "ROW " + std::to_string(row + 1);
+  for (std::size_t row = 0; row < rows; ++row)
+    input.rows[row].label = "ROW " + std::to_string(row + 1);
   return input;
 }
 
@@ -423,42 +424,49 @@ TEST(SvgChartTest, PagesOfTwentyFiveRowsEachWithTheHeadingAndLegend) {
     Paper paper;
     std::string width, height;
   };
-  for (const Sheet& sheet : {Sheet{Paper::Letter, "279.4mm", "215.9mm"},
-                             Sheet{Paper::A4, "297mm", "210mm"}}) {
-    for (const auto& [rows, count] : {std::pair<std::size_t, std::size_t>{10, 1}, {25, 1},
-                                      {26, 2}, {60, 3}}) {
+  for (const Sheet& sheet :
+       {Sheet{Paper::Letter, "279.4mm", "215.9mm"}, Sheet{Paper::A4, "297mm", "210mm"}}) {
+    for (const auto& [rows, count] :
+         {std::pair<std::size_t, std::size_t>{10, 1}, {25, 1}, {26, 2}, {60, 3}}) {
       ChartInput input = PlanOfNumberedRows(rows);
       input.rows[0] = SpringPlan().rows[0];  // CORN's first-harvest range, so every mark shows
       input.today = Day(2027, 5, 4);
-      const std::vector<std::string> pages = SvgChartPages(input, "Planting chart: home", sheet.paper).value();
+      const std::vector<std::string> pages =
+          SvgChartPages(input, "Planting chart: home", sheet.paper).value();
       ASSERT_EQ(pages.size(), count) << rows << " rows on " << sheet.width;
       for (std::size_t page = 0; page < pages.size(); ++page) {
-        const std::string where = std::to_string(rows) + " rows on " + sheet.width + ", page " +
-                                  std::to_string(page + 1);
+        const std::string where =
+            std::to_string(rows) + " rows on " + sheet.width + ", page " + std::to_string(page + 1);
         const Drawing drawing = Parsed(folder, pages[page]);
         ASSERT_FALSE(drawing.elements.empty()) << where;
         EXPECT_EQ(drawing.elements[0].fields.at(1), sheet.width) << where;
         EXPECT_EQ(drawing.elements[0].fields.at(2), sheet.height) << where;
         for (const char* text : {"Planting chart: home", "Apr", "Last spring frost 2027-04-20",
-                                 "First fall frost 2027-10-15", "Today 2027-05-04",
-                                 "Frost dates", "Last week to sow for fall"}) {
+                                 "First fall frost 2027-10-15", "Today 2027-05-04", "Frost dates",
+                                 "Last week to sow for fall"}) {
           EXPECT_TRUE(drawing.HasText(text)) << where << ": " << text;
         }
-        const std::string pageNote = ", page " + std::to_string(page + 1) + " of " + std::to_string(count);
+        const std::string pageNote =
+            ", page " + std::to_string(page + 1) + " of " + std::to_string(count);
         EXPECT_EQ(pages[page].find(pageNote) != std::string::npos, count > 1) << where;
         std::size_t labels = 0;
         const double width = std::stod(sheet.width);
         const double height = std::stod(sheet.height);
         for (const Element& element : drawing.elements) {
-          if (element.kind == "text" && (element.text.rfind("ROW ", 0) == 0 || element.text == "CORN (30 ft)")) {
+          if (element.kind == "text" &&
+              (element.text.rfind("ROW ", 0) == 0 || element.text == "CORN (30 ft)")) {
             ++labels;
           }
           if (element.kind == "rect" && element.fields.back() == "#fff") continue;
           if (element.kind == "rect" || element.kind == "text" || element.kind == "line") {
-            EXPECT_GE(element.Number(0), 10) << where << ": " << element.kind << " " << element.text;
-            EXPECT_LE(element.Number(0), width - 10) << where << ": " << element.kind << " " << element.text;
-            EXPECT_GE(element.Number(1), 10) << where << ": " << element.kind << " " << element.text;
-            EXPECT_LE(element.Number(1), height - 10) << where << ": " << element.kind << " " << element.text;
+            EXPECT_GE(element.Number(0), 10)
+                << where << ": " << element.kind << " " << element.text;
+            EXPECT_LE(element.Number(0), width - 10)
+                << where << ": " << element.kind << " " << element.text;
+            EXPECT_GE(element.Number(1), 10)
+                << where << ": " << element.kind << " " << element.text;
+            EXPECT_LE(element.Number(1), height - 10)
+                << where << ": " << element.kind << " " << element.text;
           }
         }
         EXPECT_EQ(labels, std::min<std::size_t>(25, rows - 25 * page)) << where;

@@ -324,7 +324,8 @@ TEST_F(ChartCommandTest, UsageErrors) {
 // A plan of `rows` rows, CORN and LETTUCE in turn, each row a length of its own (1, 2, ...) so
 // that its label, e.g. "CORN (1 ft)", tells it from every other.
 std::string PlanOfRows(int rows) {
-  std::string text = "name = \"home\"\nlast_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-10-15\n";
+  std::string text =
+      "name = \"home\"\nlast_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-10-15\n";
   for (int row = 1; row <= rows; ++row) {
     text += std::string("\n[[row]]\ncrop = \"") + (row % 2 == 1 ? "corn" : "lettuce") +
             "\"\nlength = " + std::to_string(row) + "\n";
@@ -351,7 +352,8 @@ struct PageSize {
 // Every page's size in points, as pdfinfo reads them: "Page    2 size: 792 x 612 pts (letter)".
 std::vector<PageSize> PageSizes(const std::string& pdf) {
   std::vector<PageSize> sizes;
-  for (const std::string& line : test::Lines(Tool(PDFINFO, "-f 1 -l 9999 " + test::ShellQuoted(pdf)))) {
+  for (const std::string& line :
+       test::Lines(Tool(PDFINFO, "-f 1 -l 9999 " + test::ShellQuoted(pdf)))) {
     PageSize size;
     if (std::sscanf(line.c_str(), "Page %*d size: %lf x %lf", &size.width, &size.height) == 2) {
       sizes.push_back(size);
@@ -377,13 +379,14 @@ struct GreyPage {
 GreyPage Rendered(const test::TempFolder& folder, const std::string& pdf, int page, int dpi) {
   const std::string number = std::to_string(page);
   const std::filesystem::path out = folder.Path() / "page";
-  Tool(PDFTOPPM, "-gray -singlefile -r " + std::to_string(dpi) + " -f " + number + " -l " +
-                     number + " " + test::ShellQuoted(pdf) + " " + test::ShellQuoted(out.string()));
+  Tool(PDFTOPPM, "-gray -singlefile -r " + std::to_string(dpi) + " -f " + number + " -l " + number +
+                     " " + test::ShellQuoted(pdf) + " " + test::ShellQuoted(out.string()));
   const std::string pgm = ReadFile(out.string() + ".pgm");
   GreyPage grey;
   int maximum = 0;
   int header = 0;
-  if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &grey.width, &grey.height, &maximum, &header) != 3) {
+  if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &grey.width, &grey.height, &maximum, &header) !=
+      3) {
     ADD_FAILURE() << "not a PGM: " << pgm.substr(0, 20);
     return {};
   }
@@ -404,7 +407,8 @@ TEST_F(ChartCommandTest, PdfPagesOfTwentyFiveRowsOnLetterAndA4) {
       const std::string where = std::to_string(rows) + " rows on " + paper.name;
       const std::string path = folder.Write("rows.toml", PlanOfRows(rows)).string();
       const std::string pdf = (folder.Path() / "chart.pdf").string();
-      const test::CommandRun run = Chart({path, "--format", "pdf", "--paper", paper.name, "-o", pdf});
+      const test::CommandRun run =
+          Chart({path, "--format", "pdf", "--paper", paper.name, "-o", pdf});
       ASSERT_EQ(run.status, 0) << where << ": " << run.err;
       EXPECT_EQ(run.err, "");
       const std::vector<PageSize> sizes = PageSizes(pdf);
@@ -415,22 +419,25 @@ TEST_F(ChartCommandTest, PdfPagesOfTwentyFiveRowsOnLetterAndA4) {
         EXPECT_NEAR(sizes[page - 1].height, paper.size.height, 0.01) << where;
         // Each page with its heading, months, frost lines and legend, and whole rows of its own.
         const std::string text = PageText(pdf, page);
-        for (const char* words : {"Planting chart: home", "Apr", "Oct",
-                                  "Last spring frost 2027-04-20", "First fall frost 2027-10-15",
-                                  "Frost dates", "In the ground"}) {
-          EXPECT_NE(text.find(words), std::string::npos) << where << ", page " << page << ": "
-                                                          << words << "\n" << text;
+        for (const char* words :
+             {"Planting chart: home", "Apr", "Oct", "Last spring frost 2027-04-20",
+              "First fall frost 2027-10-15", "Frost dates", "In the ground"}) {
+          EXPECT_NE(text.find(words), std::string::npos)
+              << where << ", page " << page << ": " << words << "\n"
+              << text;
         }
         for (const std::string& line : test::Lines(text)) {
           for (int row = 1; row <= rows; ++row) {
             if (line == RowLabel(row)) {
               ++seen[row];
-              EXPECT_EQ(static_cast<std::size_t>((row - 1) / 25 + 1), page) << where << ": " << line;
+              EXPECT_EQ(static_cast<std::size_t>((row - 1) / 25 + 1), page)
+                  << where << ": " << line;
             }
           }
         }
       }
-      for (int row = 1; row <= rows; ++row) EXPECT_EQ(seen[row], 1) << where << ": " << RowLabel(row);
+      for (int row = 1; row <= rows; ++row)
+        EXPECT_EQ(seen[row], 1) << where << ": " << RowLabel(row);
     }
   }
 }
@@ -560,7 +567,8 @@ TEST_F(ChartCommandTest, PdfPaperFromTheLocaleUnlessAsked) {
 }
 
 TEST_F(ChartCommandTest, APdfIsNeverWrittenToATerminal) {
-  const test::CommandRun run = Chart({plan, "--format", "pdf"}, ScopedStandardOutput::Kind::Terminal);
+  const test::CommandRun run =
+      Chart({plan, "--format", "pdf"}, ScopedStandardOutput::Kind::Terminal);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err.rfind("plotmere: a PDF is no use on a terminal", 0), 0u) << run.err;
