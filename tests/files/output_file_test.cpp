@@ -205,9 +205,8 @@ TEST_F(OutputFileTest, PlanReadWithStandardOutputAppendingToItIsRefused) {
   const int status = InChild([&] {
     const int fd = open(planPath.c_str(), O_WRONLY | O_APPEND);
     dup2(fd, 1);
-    std::ostringstream err;
     try {
-      ReadPlanFile(planPath, {}, err);
+      ReadPlanFile(planPath);
     } catch (const Failure& error) {
       _exit(std::string(error.what()) ==
                     "not writing to standard output: it is the plan file " + planPath + " itself"
