@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "base/utf8.h"
 #include "chart/legend_words.h"
 #include "chart/paper.h"
 #include "chart/row_bars.h"
 #include "chart/season.h"
 #include "chart/svg_writer.h"
-#include "chart/utf8.h"
 #include "planting/date_text.h"
 #include "planting/season_dates.h"
 
@@ -19,7 +19,6 @@ using std::chrono::days;
 using std::chrono::months;
 using std::chrono::sys_days;
 using std::chrono::year_month;
-using std::chrono::year_month_day;
 
 namespace {
 
@@ -56,9 +55,6 @@ constexpr std::string_view kFrostStroke = "#1b8fb5";
 constexpr std::string_view kTodayStroke = "#d42020";
 constexpr std::string_view kFrostDashes = "1.5 1";
 
-constexpr std::array<std::string_view, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 std::size_t CharactersIn(std::string_view text) {
   return Utf8Characters(text).size();
 }
@@ -94,8 +90,8 @@ struct LegendItem {
 };
 
 // The longest of "Mar 2027", "Mar ’27", "Mar", "M" that fits `width`, or nothing.
-std::string MonthName(year_month month, bool withYear, double width) {
-  const std::string name(kMonthNames[static_cast<unsigned>(month.month()) - 1]);
+std::string FittedMonthName(year_month month, bool withYear, double width) {
+  const std::string name(MonthName(month.month()));
   const std::string year = std::to_string(static_cast<int>(month.year()));
   std::vector<std::string> names;
   if (withYear) names = {name + " " + year, name + " \u2019" + year.substr(year.size() - 2)};
@@ -226,9 +222,8 @@ class SvgLayout {
         svg.Line(X(monday), top, X(monday), bottom, "#d6d6d6", 0.2);
       }
     }
-    const year_month_day first{season_.firstDay};
     bool yearShown = false;
-    for (year_month month = first.year() / first.month(); sys_days{month / 1} < season_.endDay;
+    for (year_month month = MonthOf(season_.firstDay); sys_days{month / 1} < season_.endDay;
          month += months{1}) {
       const sys_days begin = std::max(sys_days{month / 1}, season_.firstDay);
       const sys_days end = std::min(sys_days{(month + months{1}) / 1}, season_.endDay);
@@ -236,7 +231,7 @@ class SvgLayout {
       // The first month with room for it and each January carry their year.
       const Gap gap = WidestGap(X(begin), X(end));
       const std::string name =
-          MonthName(month, !yearShown || month.month() == std::chrono::January, gap.Width());
+          FittedMonthName(month, !yearShown || month.month() == std::chrono::January, gap.Width());
       yearShown = yearShown || name.size() > 3;
       if (!name.empty()) {
         svg.Text((gap.left + gap.right) / 2, top + 4.3, name,
