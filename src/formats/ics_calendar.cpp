@@ -78,12 +78,15 @@ std::string IcsCalendar(const std::vector<IcsEvent>& events, const IcsOptions& o
     AppendIcsLine(out, "BEGIN", "VEVENT");
     AppendIcsLine(out, "UID", event.uid);
     AppendIcsLine(out, "DTSTAMP", stamp);
+    // Calendars take an event again as changed only when its SEQUENCE has grown.
+    if (event.sequence > 0) AppendIcsLine(out, "SEQUENCE", std::to_string(event.sequence));
     AppendIcsLine(out, "DTSTART;VALUE=DATE", DateValue(event.date));
     AppendIcsLine(out, "DTEND;VALUE=DATE", DateValue(event.date + std::chrono::days{1}));
     AppendIcsTextLine(out, "SUMMARY", event.summary);
     if (!event.description.empty()) {
       AppendIcsTextLine(out, "DESCRIPTION", event.description);
     }
+    if (!event.status.empty()) AppendIcsLine(out, "STATUS", event.status);
     // A day's garden task does not make the gardener busy all day.
     AppendIcsLine(out, "TRANSP", "TRANSPARENT");
     if (options.remindDays) {

@@ -42,7 +42,10 @@ std::string DateLine(const GardenRow& row, const Task& task) {
 // The advice that goes with a task: the row's note, the task's dated line, and what to buy or
 // how far apart to plant.
 std::string Description(const GardenRow& row, const Task& task, const RowWords& words) {
-  std::string description = row.note;
+  std::string description = task.state == TaskState::Done      ? "Done"
+                            : task.state == TaskState::Skipped ? "Skipped"
+                                                               : "";
+  if (!row.note.empty()) description += (description.empty() ? "" : "\n") + row.note;
   const auto add = [&description](const std::string& part) {
     if (part.empty()) return;
     if (!description.empty()) description += '\n';
@@ -97,8 +100,12 @@ std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar&
     const GardenRow& row = garden.rows[entry.row];
     if (!words[entry.row]) words[entry.row] = WordsOf(garden, row);
     const Task& task = entry.task;
+    const std::string status = task.state == TaskState::Done      ? "CONFIRMED"
+                               : task.state == TaskState::Skipped ? "CANCELLED"
+                                                                  : "";
+    // The log's entries for the task and the earlier tasks of its cycle are what change it.
     events.push_back({EventUid(garden, year, row, task), task.date, TaskSummary(task, row),
-                      Description(row, task, *words[entry.row])});
+                      Description(row, task, *words[entry.row]), status, task.logEntries});
   }
   return events;
 }

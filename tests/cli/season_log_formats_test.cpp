@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,61 @@ TEST_F(SeasonLogFormats, JsonAndIcsCarryTheNewDates) {
                                       "home.2027.TOMATOES.1.transplant@plotmere 2027-04-23",
                                       "home.2027.TOMATOES.1.first-harvest@plotmere 2027-07-09",
                                       "home.2027.TOMATOES.1.harvest-ends@plotmere 2027-09-03"}));
+}
+
+// Each event as python3-icalendar reads it: UID, STATUS and SEQUENCE, the date and the
+// description's first line.
+constexpr const char* kReadEvents =
+    "import icalendar, sys\n"
+    "cal = icalendar.Calendar.from_ical(open(sys.argv[1], \"rb\").read())\n"
+    "for e in cal.walk(\"VEVENT\"):\n"
+    "    print(e[\"UID\"], e.get(\"STATUS\", \"-\"), e.get(\"SEQUENCE\", 0), "
+    "e.decoded(\"DTSTART\"),\n"
+    "          str(e[\"DESCRIPTION\"]).split(\"\\n\")[0])\n";
+
+TEST_F(SeasonLogFormats, ACalendarImportedAgainKeepsItsUidsAndIsUpdated) {
+  const std::string plan = Write("garden.toml", kWorkedExample);
+  const std::vector<std::string> before =
+      Lines(RunPython(kReadEvents, RunPlotmere({"plan", plan, "--format", "ics"}).out));
+  ASSERT_EQ(RunPlotmere({"done", plan, "TOMATOES.1.sow-indoors", "--date", "2027-03-12"}).status,
+            0);
+  ASSERT_EQ(
+      RunPlotmere({"done", plan, "LETTUCE.1.sow-for", "--skip", "--date", "2027-08-20"}).status, 0);
+  const std::vector<std::string> after =
+      Lines(RunPython(kReadEvents, RunPlotmere({"plan", plan, "--format", "ics"}).out));
+  ASSERT_EQ(after.size(), before.size());
+  const auto uidOf = [](const std::string& line) { return line.substr(0, line.find(' ')); };
+  std::vector<std::string> uidsBefore, uidsAfter;
+  for (const std::string& line : before) uidsBefore.push_back(uidOf(line));
+  for (const std::string& line : after) uidsAfter.push_back(uidOf(line));
+  std::sort(uidsBefore.begin(), uidsBefore.end());
+  std::sort(uidsAfter.begin(), uidsAfter.end());
+  EXPECT_EQ(uidsAfter, uidsBefore);
+
+  const auto find = [](const std::vector<std::string>& lines, const std::string& uid) {
+    for (const std::string& line : lines) {
+      if (line.starts_with(uid + " ")) return line;
+    }
+    return std::string();
+  };
+  const std::string home = "home.2027.";
+  EXPECT_EQ(find(before, home + "TOMATOES.1.sow-indoors@plotmere"),
+            home + "TOMATOES.1.sow-indoors@plotmere - 0 2027-03-09 along the south fence");
+  EXPECT_EQ(find(after, home + "TOMATOES.1.sow-indoors@plotmere"),
+            home + "TOMATOES.1.sow-indoors@plotmere CONFIRMED 1 2027-03-12 Done");
+  // Moved by the sowing's real date, so changed too.
+  EXPECT_EQ(find(after, home + "TOMATOES.1.transplant@plotmere"),
+            home + "TOMATOES.1.transplant@plotmere - 1 2027-04-23 along the south fence");
+  EXPECT_EQ(find(after, home + "LETTUCE.1.sow-for-fall@plotmere"),
+            home + "LETTUCE.1.sow-for-fall@plotmere CANCELLED 1 2027-08-27 Skipped");
+  // The fall crop's later tasks count the entry of its sowing, though a skip moves no date.
+  EXPECT_EQ(find(after, home + "LETTUCE.1.transplant-for-fall@plotmere"),
+            home +
+                "LETTUCE.1.transplant-for-fall@plotmere - 1 2027-09-17 Transplant for fall no "
+                "later than Fri 2027-09-17 (3 weeks after sowing for fall).");
+  // Another cycle, the spring's, is not changed.
+  EXPECT_EQ(find(after, home + "LETTUCE.1.transplant@plotmere"),
+            find(before, home + "LETTUCE.1.transplant@plotmere"));
 }
 
 TEST_F(SeasonLogFormats, AWrongLogIsAPlanError) {
