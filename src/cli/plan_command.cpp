@@ -52,12 +52,17 @@ class PlanCommand : public Subcommand {
                    "With --format ics: an alarm at 09:00, DAYS days before each task (0-60)")
         ->type_name("DAYS")
         ->check(CLI::Range(0, 60));
+    app.add_flag("--harvests", harvests_,
+                 "With --format csv: the log's harvests, one a record, in place of the calendar");
   }
 
   int Run(const CommandContext& context) override {
     const Format format = format_.Chosen();
     if (remindDays_ && format != Format::Ics) {
       throw UsageError("--remind works only with --format ics");
+    }
+    if (harvests_ && format != Format::Csv) {
+      throw UsageError("--harvests works only with --format csv");
     }
     const std::optional<LoadedPlan> plan = LoadPlan(file_, context);
     if (!plan) return kFailure;
@@ -71,7 +76,7 @@ class PlanCommand : public Subcommand {
         break;
       case Format::Csv: {
         std::ostringstream csv;
-        WriteCsv(csv, CalendarRecords(garden, calendar));
+        WriteCsv(csv, harvests_ ? HarvestRecords(garden) : CalendarRecords(garden, calendar));
         text = csv.str();
         break;
       }
@@ -105,6 +110,7 @@ class PlanCommand : public Subcommand {
   std::string file_;
   std::optional<std::string> output_;
   std::optional<int> remindDays_;
+  bool harvests_ = false;
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ struct IcsEvent {
   std::chrono::sys_days date;
   std::string summary;      // plain text; escaped when written
   std::string description;  // plain text, lines apart by "\n"
-  std::string status;       // "CONFIRMED", "CANCELLED", or empty for none
+  std::string status{};     // "CONFIRMED", "CANCELLED", or empty for none
   int sequence = 0;         // the event's revision, raised by each change
 };
 

@@ -1,6 +1,8 @@
 #include "formats/plan_records.h"
 
 #include "formats/json_writer.h"
+#include "formats/plan_text.h"
+#include "garden/harvest_totals.h"
 #include "formats/report_record.h"
 #include "formats/text_writer.h"
 #include "planting/report_sentences.h"
@@ -113,7 +115,51 @@ nlohmann::ordered_json ShoppingJson(const Garden& garden, const ShoppingList& sh
   return json;
 }
 
+nlohmann::ordered_json TotalJson(const HarvestTotal& total) {
+  return JsonObject({
+      {"harvested", NumberField(total.harvested)},
+      {"expected", NumberField(ExpectedAmount(total))},
+      {"unit", TextField(total.unit)},
+      {"harvests", NumberField(static_cast<double>(total.harvests))},
+  });
+}
+
+nlohmann::ordered_json HarvestJson(const Garden& garden) {
+  nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+  for (const Record& record : HarvestRecords(garden)) entries.push_back(JsonObject(record));
+  const HarvestTotals totals = HarvestTotalsOf(garden);
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const RowHarvestTotal& row : totals.rows) {
+    nlohmann::ordered_json json = JsonObject({{"row", TextField(garden.rows[row.row].id)}});
+    json.update(TotalJson(row.total));
+    rows.push_back(std::move(json));
+  }
+  nlohmann::ordered_json whole = nlohmann::ordered_json::array();
+  for (const HarvestTotal& unit : totals.garden) whole.push_back(TotalJson(unit));
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  json["entries"] = std::move(entries);
+  json["rows"] = std::move(rows);
+  json["garden"] = std::move(whole);
+  return json;
+}
+
 }  // namespace
+
+std::vector<Record> HarvestRecords(const Garden& garden) {
+  std::vector<Record> records;
+  for (const GardenHarvest& harvest : garden.harvests) {
+    const GardenRow& row = garden.rows[harvest.row];
+    records.push_back({
+        {"date", DateField(harvest.date)},
+        {"row", TextField(row.id)},
+        {"crop", TextField(garden.CropOf(row).record.name)},
+        {"amount", NumberField(harvest.amount)},
+        {"unit", TextField(ExpectedYield(garden, row).unit)},
+        {"note", TextField(harvest.note)},
+    });
+  }
+  return records;
+}
 
 std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar) {
   std::vector<Record> records;
@@ -154,6 +200,7 @@ nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& cale
     tasks.push_back(std::move(task));
   }
   json["calendar"] = std::move(tasks);
+  json["harvests"] = HarvestJson(garden);
   return json;
 }
 

@@ -16,6 +16,9 @@ namespace plotmere {
 // task's date is the day it was done, planned_date the day it was due.
 std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar);
 
+// The log's harvests: date, row (the row's identity), crop, amount, unit, note.
+std::vector<Record> HarvestRecords(const Garden& garden);
+
 nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& calendar,
                                 const ShoppingList& shopping);
 

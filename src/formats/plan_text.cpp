@@ -1,6 +1,7 @@
 #include "formats/plan_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "formats/report_record.h"
@@ -155,7 +156,35 @@ std::string CalendarText(const Garden& garden, const SeasonCalendar& calendar) {
   return text;
 }
 
+// The sum to the hundredth, which hides the noise of adding tenths.
+std::string Harvested(double amount) {
+  return PlainNumber(std::round(amount * 100) / 100);
+}
+
+// "31.5 of about 50 lbs. so far, 6 harvests".
+std::string TotalText(const HarvestTotal& total) {
+  return Harvested(total.harvested) + " of about " + PlainNumber(ExpectedAmount(total)) + " " +
+         total.unit + " so far, " + std::to_string(total.harvests) +
+         (total.harvests == 1 ? " harvest" : " harvests");
+}
+
+std::string HarvestText(const Garden& garden) {
+  if (garden.harvests.empty()) return {};
+  const HarvestTotals totals = HarvestTotalsOf(garden);
+  std::string text = "\nHarvests\n\n";
+  for (const RowHarvestTotal& row : totals.rows) {
+    text += garden.rows[row.row].id + ": " + TotalText(row.total) + "\n";
+  }
+  for (const HarvestTotal& unit : totals.garden) text += "Whole garden: " + TotalText(unit) + "\n";
+  return text;
+}
+
 }  // namespace
+
+double ExpectedAmount(const HarvestTotal& total) {
+  const double tenths = total.unit == "kg" || total.unit == "L" ? 10 : 1;
+  return std::round(total.expected * tenths) / tenths;
+}
 
 std::string TaskSummary(const Task& task, const GardenRow& row) {
   std::string summary =
@@ -169,7 +198,7 @@ std::string TaskSummary(const Task& task, const GardenRow& row) {
 std::string PlanText(const Garden& garden, const SeasonCalendar& calendar,
                      const ShoppingList& shopping) {
   return Glance(garden) + RowSections(garden) + ShoppingText(garden, shopping) +
-         CalendarText(garden, calendar);
+         CalendarText(garden, calendar) + HarvestText(garden);
 }
 
 }  // namespace plotmere

@@ -1,10 +1,11 @@
 #pragma once
 // A garden as plain text: the garden at a glance, each row's report with its dates, the shopping
-// list and the season's calendar by week.
+// list, the season's calendar by week, and what the log says was harvested.
 
 #include <string>
 
 #include "garden/garden.h"
+#include "garden/harvest_totals.h"
 #include "garden/season_calendar.h"
 #include "garden/shopping_list.h"
 
@@ -16,6 +17,9 @@ std::string PlanText(const Garden& garden, const SeasonCalendar& calendar,
 // "Sow indoors: TOMATOES (20 ft)", and ", sowing 3" for a later sowing; "Sown indoors: ..." once
 // done, "Sow indoors (skipped): ..." once skipped.
 std::string TaskSummary(const Task& task, const GardenRow& row);
+
+// The expected yield as the plan shows it: whole units, tenths of kg and L.
+double ExpectedAmount(const HarvestTotal& total);
 
 // What a plan without frost dates is missing, in a sentence.
 extern const char* const kNoFrostDates;

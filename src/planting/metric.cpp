@@ -77,4 +77,10 @@ Measure MetricYield(std::string_view yieldUnit, double yield, float wholeYield) 
   return {wholeYield, std::string(yieldUnit)};
 }
 
+Measure LoggedYield(std::string_view yieldUnit, double yield, UnitSystem units) {
+  if (units == UnitSystem::Metric && yieldUnit == "lbs.") return {yield * kKilogramsPerPound, "kg"};
+  if (units == UnitSystem::Metric && yieldUnit == "pints") return {yield * kLitresPerPint, "L"};
+  return {yield, std::string(yieldUnit)};
+}
+
 }  // namespace plotmere

@@ -39,4 +39,8 @@ float FeetFromMetres(double metres);
 // the report's whole number.
 Measure MetricYield(std::string_view yieldUnit, double yield, float wholeYield);
 
+// The yield unrounded, in the unit a harvest is logged in: the table's, or in metric kg for
+// pounds, L for pints and the same count for any other unit.
+Measure LoggedYield(std::string_view yieldUnit, double yield, UnitSystem units);
+
 }  // namespace plotmere

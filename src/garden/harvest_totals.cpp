@@ -1,0 +1,45 @@
+#include "garden/harvest_totals.h"
+
+#include <algorithm>
+
+namespace plotmere {
+
+HarvestTotal ExpectedYield(const Garden& garden, const GardenRow& row) {
+  const int sowings = row.plannedSowings + (row.fall ? 1 : 0);
+  const Measure yield = LoggedYield(garden.CropOf(row).record.yieldUnit,
+                                    sowings * row.planting.amounts.yield, garden.units);
+  return {yield.unit, 0, yield.value, 0};
+}
+
+HarvestTotals HarvestTotalsOf(const Garden& garden) {
+  std::vector<std::optional<HarvestTotal>> ofRow(garden.rows.size());
+  for (const GardenHarvest& harvest : garden.harvests) {
+    std::optional<HarvestTotal>& total = ofRow[harvest.row];
+    if (!total) total = ExpectedYield(garden, garden.rows[harvest.row]);
+    total->harvested += harvest.amount;
+    ++total->harvests;
+  }
+  HarvestTotals totals;
+  for (std::size_t r = 0; r < ofRow.size(); ++r) {
+    if (!ofRow[r]) continue;
+    totals.rows.push_back({r, *ofRow[r]});
+    const auto same = [&](const HarvestTotal& t) { return t.unit == ofRow[r]->unit; };
+    auto unit = std::find_if(totals.garden.begin(), totals.garden.end(), same);
+    if (unit == totals.garden.end()) {
+      totals.garden.push_back({ofRow[r]->unit, 0, 0, 0});
+      unit = totals.garden.end() - 1;
+    }
+    unit->harvested += ofRow[r]->harvested;
+    unit->harvests += ofRow[r]->harvests;
+  }
+  // The whole garden expects what every row of a unit harvested expects, harvested yet or not.
+  for (HarvestTotal& unit : totals.garden) {
+    for (const GardenRow& row : garden.rows) {
+      const HarvestTotal expected = ExpectedYield(garden, row);
+      if (expected.unit == unit.unit) unit.expected += expected.expected;
+    }
+  }
+  return totals;
+}
+
+}  // namespace plotmere
