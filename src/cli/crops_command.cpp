@@ -42,7 +42,7 @@ std::string HowStarted(const PlantingCrop& plantingCrop) {
 
 Record CropFields(std::size_t index, const PlantingCrop& crop) {
   Record record = {
-      {"number", NumberField(static_cast<double>(index + 1))},
+      {"crop_number", NumberField(static_cast<double>(index + 1))},
       {"crop", TextField(crop.record.name)},
   };
   const Record timing = TimingFields(crop);

@@ -1,5 +1,6 @@
 #include "formats/report_record.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -31,14 +32,22 @@ FieldValue TextOrNothing(const std::optional<std::string>& text) {
   return *text;
 }
 
+// Keys are snake_case, like every other: "sow_indoors" for the task named "sow-indoors".
+std::string KeyOf(TaskKind kind) {
+  std::string key(TaskMachineName(kind));
+  std::replace(key.begin(), key.end(), '-', '_');
+  return key;
+}
+
 void AddTasks(const PlantingResult& result, Record& record) {
   for (TaskKind kind : kTaskKinds) {
     const Task* task = FindTask(result.dates.tasks, kind);
-    const std::string name(TaskMachineName(kind));
-    record.push_back({name, DateField(task ? std::optional(task->date) : std::nullopt)});
-    // Only the harvest's dates can be ranges, from a range of weeks to the first harvest.
-    if (kind == TaskKind::FirstHarvest || kind == TaskKind::HarvestEnds) {
-      record.push_back({name + "-end", DateField(task ? task->endDate : std::nullopt)});
+    const std::string key = KeyOf(kind);
+    record.push_back({key, DateField(task ? std::optional(task->date) : std::nullopt)});
+    // Only the harvests' dates can be ranges, from a range of weeks to the first harvest.
+    if (kind == TaskKind::FirstHarvest || kind == TaskKind::HarvestEnds ||
+        kind == TaskKind::FallFirstHarvest || kind == TaskKind::FallHarvestEnds) {
+      record.push_back({key + "_end", DateField(task ? task->endDate : std::nullopt)});
     }
   }
 }

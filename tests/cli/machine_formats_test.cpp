@@ -78,12 +78,16 @@ TEST(Csv, OfAReportIsReadBackByPythonsCsvModule) {
       {"start", "direct"},
       {"spring_start", "3"},
       {"last_spring_frost", "2027-04-20"},
-      {"sow-indoors", ""},
-      {"sow-outdoors", "2027-03-30"},
-      {"first-harvest", "2027-05-25"},
-      {"first-harvest-end", ""},
-      {"harvest-ends", "2027-06-15"},
-      {"sow-for-fall", "2027-08-20"},
+      {"sow_indoors", ""},
+      {"sow_outdoors", "2027-03-30"},
+      {"first_harvest", "2027-05-25"},
+      {"first_harvest_end", ""},
+      {"harvest_ends", "2027-06-15"},
+      {"sow_for_fall", "2027-08-20"},
+      // The fall crop: sown directly, 8 weeks to its first harvest, 3 of harvest.
+      {"transplant_for_fall", ""},
+      {"fall_first_harvest", "2027-10-15"},
+      {"fall_harvest_ends", "2027-11-05"},
       {"harvest_past_first_frost", "no"},
   };
   for (const auto& [field, value] : expected) {
@@ -123,10 +127,10 @@ TEST(Json, OfAReportIsReadBackByPythonsJsonModule) {
       {"summer", "true"},
       {"seed_to_harvest", "\"9-13\""},
       {"first_fall_frost", "null"},
-      {"sow-outdoors", "\"2027-04-20\""},
-      {"first-harvest", "\"2027-06-22\""},
-      {"first-harvest-end", "\"2027-07-20\""},
-      {"sow-for-fall", "null"},
+      {"sow_outdoors", "\"2027-04-20\""},
+      {"first_harvest", "\"2027-06-22\""},
+      {"first_harvest_end", "\"2027-07-20\""},
+      {"sow_for_fall", "null"},
       {"fall_before_spring", "false"},
   };
   for (const auto& [field, value] : expected) {
@@ -159,6 +163,7 @@ TEST(Crops, AsCsvAndJson) {
   const std::vector<Row> csv =
       Rows(RunPython(kReadCsv, RunPlotmere({"crops", "--format", "csv"}).out));
   ASSERT_EQ(csv.size(), 23u);
+  EXPECT_EQ(csv[7].at("crop_number"), "8");
   EXPECT_EQ(csv[7].at("crop"), "CORN");
   EXPECT_EQ(csv[7].at("start"), "direct");
   EXPECT_EQ(csv[7].at("seed_to_harvest"), "9-13");
@@ -167,7 +172,7 @@ TEST(Crops, AsCsvAndJson) {
   const std::vector<Row> json =
       Rows(RunPython(kReadJson, RunPlotmere({"crops", "--format", "json"}).out));
   ASSERT_EQ(json.size(), 23u);
-  EXPECT_EQ(json[21].at("number"), "22");
+  EXPECT_EQ(json[21].at("crop_number"), "22");
   EXPECT_EQ(json[21].at("crop"), "\"TOMATOES\"");
   EXPECT_EQ(json[21].at("start"), "\"transplanted\"");
   EXPECT_EQ(json[20].at("spring_start"), "-2");
