@@ -69,6 +69,7 @@ class PlanCommand : public Subcommand {
     const Garden garden = PlanGarden(planFile->plan);
     const SeasonCalendar calendar = CalendarOf(garden);
 
+    const bool undated = !garden.frosts.lastSpring && !garden.frosts.firstFall;
     std::string text;
     switch (format) {
       case Format::Text:
@@ -76,7 +77,7 @@ class PlanCommand : public Subcommand {
         break;
       case Format::Csv: {
         std::ostringstream csv;
-        WriteCsv(csv, CalendarRecords(garden, calendar));
+        WriteCsv(csv, CalendarFieldNames(), CalendarRecords(garden, calendar));
         text = csv.str();
         break;
       }
@@ -87,9 +88,7 @@ class PlanCommand : public Subcommand {
         break;
       }
       case Format::Ics:
-        if (!garden.frosts.lastSpring && !garden.frosts.firstFall) {
-          throw Failure(file_ + ": " + kNoFrostDates);
-        }
+        if (undated) throw Failure(file_ + ": " + kNoFrostDates);
         // An iCalendar file holds at least one event; an empty one is not a calendar.
         if (calendar.entries.empty()) {
           throw Failure(file_ + ": no row has a dated task, so there is no calendar to write");
@@ -103,6 +102,11 @@ class PlanCommand : public Subcommand {
       WriteOutput(*output_, text, planFile->identity);
     } else {
       context.out << text;
+    }
+    // An empty calendar in CSV or JSON is no failure, but it is told why; the text tells it in
+    // place of the calendar.
+    if (undated && (format == Format::Csv || format == Format::Json)) {
+      context.err << "plotmere: " << file_ << ": " << kNoFrostDates << '\n';
     }
     return kSuccess;
   }
