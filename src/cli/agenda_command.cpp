@@ -7,9 +7,9 @@
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
 #include "cli/local_date.h"
+#include "cli/subcommand.h"
 #include "files/plan_file.h"
 #include "formats/plan_text.h"
-#include "cli/subcommand.h"
 #include "garden/agenda.h"
 #include "planting/date_text.h"
 
@@ -43,7 +43,8 @@ class AgendaCommand : public Subcommand {
 
   int Run(CommandContext& context) override {
     const std::chrono::sys_days from = DateArgument("--date", date_).value_or(TodayLocal());
-    const std::optional<PlanFile> planFile = ReadPlanFile(file_, context.crops, context.err);
+    const std::optional<PlanFile> planFile =
+        ReadPlanFile(file_, context.crops, TodayLocal(), context.err);
     if (!planFile) return kFailure;
     const Garden garden = PlanGarden(planFile->plan);
     if (!garden.frosts.lastSpring && !garden.frosts.firstFall) {

@@ -14,13 +14,13 @@
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
 #include "cli/local_date.h"
-#include "files/output_file.h"
-#include "files/plan_file.h"
-#include "formats/plan_text.h"
 #include "cli/subcommand.h"
 #include "display/colour_support.h"
 #include "display/locale_charset.h"
 #include "display/terminal_width.h"
+#include "files/output_file.h"
+#include "files/plan_file.h"
+#include "formats/plan_text.h"
 #include "garden/garden.h"
 
 namespace plotmere::cli {
@@ -63,7 +63,8 @@ class ChartCommand : public Subcommand {
 
   int Run(CommandContext& context) override {
     const std::optional<std::chrono::sys_days> date = DateArgument("--date", date_);
-    const std::optional<PlanFile> file = ReadPlanFile(planPath_, context.crops, context.err);
+    const std::optional<PlanFile> file =
+        ReadPlanFile(planPath_, context.crops, TodayLocal(), context.err);
     if (!file) return kFailure;
     const Garden garden = PlanGarden(file->plan);
 

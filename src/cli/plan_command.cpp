@@ -7,16 +7,17 @@
 #include <string>
 
 #include "cli/command_errors.h"
+#include "cli/local_date.h"
+#include "cli/output_format.h"
+#include "cli/subcommand.h"
+#include "files/output_file.h"
+#include "files/plan_file.h"
 #include "formats/csv_writer.h"
 #include "formats/ics_calendar.h"
 #include "formats/json_writer.h"
-#include "files/output_file.h"
-#include "cli/output_format.h"
-#include "files/plan_file.h"
 #include "formats/plan_ics.h"
 #include "formats/plan_records.h"
 #include "formats/plan_text.h"
-#include "cli/subcommand.h"
 #include "garden/garden.h"
 #include "garden/season_calendar.h"
 #include "garden/shopping_list.h"
@@ -64,7 +65,8 @@ class PlanCommand : public Subcommand {
     if (remindDays_ && format != Format::Ics) {
       throw UsageError("--remind works only with --format ics");
     }
-    const std::optional<PlanFile> planFile = ReadPlanFile(file_, context.crops, context.err);
+    const std::optional<PlanFile> planFile =
+        ReadPlanFile(file_, context.crops, TodayLocal(), context.err);
     if (!planFile) return kFailure;
     const Garden garden = PlanGarden(planFile->plan);
     const SeasonCalendar calendar = CalendarOf(garden);

@@ -59,10 +59,11 @@ std::string ReadWhole(const std::string& path, FileIdentity& identity) {
 }  // namespace
 
 std::optional<PlanFile> ReadPlanFile(const std::string& path,
-                                     std::span<const PlantingCrop> builtIns, std::ostream& err) {
+                                     std::span<const PlantingCrop> builtIns,
+                                     std::chrono::sys_days today, std::ostream& err) {
   PlanFile file;
   const std::string text = ReadWhole(path, file.identity);
-  PlanReading reading = ReadPlan(text, builtIns);
+  PlanReading reading = ReadPlan(text, builtIns, today);
   if (reading.errors.empty()) {
     file.plan = std::move(reading.plan);
     return file;

@@ -2,6 +2,7 @@
 // A plan file read for a command: its text read whole, and what is wrong with it reported as
 // "plotmere: FILE:LINE:COLUMN: what is wrong", at most kShownPlanErrors of them.
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -21,8 +22,9 @@ struct PlanFile {
 };
 
 // The plan, or nothing once its errors are on err (the command then fails with status 1). A file
-// that cannot be read throws Failure.
+// that cannot be read throws Failure. today is for the hints of what to write.
 std::optional<PlanFile> ReadPlanFile(const std::string& path,
-                                     std::span<const PlantingCrop> builtIns, std::ostream& err);
+                                     std::span<const PlantingCrop> builtIns,
+                                     std::chrono::sys_days today, std::ostream& err);
 
 }  // namespace plotmere

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -120,8 +121,9 @@ TEST_F(PlanCommand, CalendarOfBroccoliWinterSquashAndAFallLettuce) {
 
 TEST_F(PlanCommand, OwnKaleRowIsReportedLikeABuiltInCrop) {
   // KALE: 0.01 ounces and 10 lbs. for each 10 feet, no manure or 10-10-10, no height, soil, sun
-  // or seasons, so no apology either, as it has a schedule; sown indoors 4 weeks before the frost, transplanted 4 weeks later, 6 weeks to the first
-  // harvest, 8 of harvest, sown for fall 10 weeks before the first fall frost.
+  // or seasons, so no apology either, as it has a schedule; sown indoors 4 weeks before the frost,
+  // transplanted 4 weeks later, 6 weeks to the first harvest, 8 of harvest, sown for fall 10 weeks
+  // before the first fall frost.
   const CommandRun run = RunPlotmere(
       {"plan", Write("garden.toml", std::string(kWorkedExample) + Row("kale", "10", true))});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -189,14 +191,41 @@ TEST_F(PlanCommand, OwnCropWithPartOfItsDataShowsWhatItHas) {
       {"", "\nSorry, no additional data available.\n"},
   };
   for (const Case& c : cases) {
-    const std::string plan = "[[crop]]\nname = \"herb\"\nseed_ounces = 0.1\nspacing = \"6\"\n"
-                             "yield_per_10_feet = 2\n" +
-                             c.keys + Row("herb", "10");
+    const std::string plan =
+        "[[crop]]\nname = \"herb\"\nseed_ounces = 0.1\nspacing = \"6\"\n"
+        "yield_per_10_feet = 2\n" +
+        c.keys + Row("herb", "10");
     const CommandRun run = RunPlotmere({"plan", Write("herb.toml", plan)});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Section(run.out, " ::Chemical", "Shopping list"),
               " ::Chemical (10-10-10): 0 cups.\n" + c.afterQuantities + "\n")
         << c.keys;
+  }
+}
+
+// A plan's most common slips, each told what to write at the place the reading stopped.
+TEST_F(PlanCommand, SlipsAreToldWhatToWrite) {
+  const std::string row = "[[row]]\ncrop = \"tomatoes\"\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"last_spring_frost = 04/20/2027\n",
+       "1:23: write the date as 2027-04-20 (year-month-day, no quotes)"},
+      {"last_spring_frost = 04-20\nfirst_fall_frost = 2027-10-15\n",
+       "1:23: write the date as 2027-04-20 (year-month-day, no quotes)"},
+      {"last_spring_frost = 2027-04-20\nfirst_fall_frost = \"10-15\"\n",
+       "2:20: write the date as 2027-10-15 (year-month-day, no quotes)"},
+      {row + "length = 20ft\n", "3:10: a length is a number in feet: 20"},
+      {"units = \"metric\"\n" + row + "length = 6 metres\n",
+       "4:12: a length is a number in metres: 6"},
+      {row + "length = 2,5\n", "3:11: use a point: 2.5"},
+      {"[[row]]\ncrop = \"tomatoes\nlength = 20\n", "2:17: this text has no closing quote"},
+      {row + "length = 20\nfall = yes\n", "4:8: fall is true or false"},
+  };
+  for (const auto& [plan, error] : cases) {
+    const std::string path = Write("slip.toml", plan);
+    const CommandRun run = RunPlotmere({"plan", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "plotmere: " + path + ":" + error + "\n");
   }
 }
 

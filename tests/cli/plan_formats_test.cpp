@@ -143,8 +143,10 @@ TEST_F(PlanFormats, WithoutFrostDatesEveryFormatSaysWhyInTheSameSentence) {
   EXPECT_EQ(text.err, "");
 
   for (const std::vector<std::string>& calendarOnly :
-       {std::vector<std::string>{"plan", plan, "--format", "ics"}, {"chart", plan},
-        {"chart", plan, "--format", "svg"}, {"agenda", plan}}) {
+       {std::vector<std::string>{"plan", plan, "--format", "ics"},
+        {"chart", plan},
+        {"chart", plan, "--format", "svg"},
+        {"agenda", plan}}) {
     const CommandRun run = RunPlotmere(calendarOnly);
     EXPECT_EQ(run.status, 1) << calendarOnly[0];
     EXPECT_EQ(run.out, "") << calendarOnly[0];
