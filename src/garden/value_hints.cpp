@@ -107,8 +107,9 @@ std::optional<LooseDate> ReadLooseDate(std::string_view typed) {
   bool points = false;
   for (std::size_t start = 0, i = 0; i <= typed.size(); ++i) {
     if (i < typed.size() && IsDigit(typed[i])) continue;
-    if (i < typed.size() && typed[i] != '-' && typed[i] != '/' && typed[i] != '.')
+    if (i < typed.size() && typed[i] != '-' && typed[i] != '/' && typed[i] != '.') {
       return std::nullopt;
+    }
     if (i < typed.size()) points = points || typed[i] == '.';
     parts.push_back(typed.substr(start, i - start));
     start = i + 1;
@@ -133,8 +134,11 @@ std::optional<LooseDate> ReadLooseDate(std::string_view typed) {
       return std::nullopt;
     }
   }
-  if (!(parts.size() == 3 && parts[0].size() == 4) && (points || first > 12))
+  if (!(parts.size() == 3 && parts[0].size() == 4) && (points || first > 12)) {
     std::swap(first, second);
+  }
+  // The years a plan's dates may have.
+  if (year && (*year < 1900 || *year > 9000)) return std::nullopt;
   if (first < 1 || first > 12 || second < 1 || second > 31) return std::nullopt;
   const std::chrono::month_day day{std::chrono::month{static_cast<unsigned>(first)},
                                    std::chrono::day{static_cast<unsigned>(second)}};
@@ -211,13 +215,20 @@ std::optional<std::string> LengthHint(std::string_view value, bool metric) {
   return inUnits + ", written without a unit";
 }
 
+// The parser counts columns in characters, not bytes.
+std::size_t CharacterCount(std::string_view line) {
+  std::size_t count = 0;
+  for (const char c : line) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
 // A basic or literal string that the line's end, or the file's, cut short.
 bool IsTextWithoutItsQuote(const toml::parse_error& error, std::string_view line) {
   const std::string_view what = error.description();
   const bool inText = what.starts_with("Error while parsing string") ||
                       what.starts_with("Error while parsing literal string");
   if (line.ends_with('\r')) line.remove_suffix(1);
-  return inText && error.source().begin.column > line.size();
+  return inText && error.source().begin.column > CharacterCount(line);
 }
 
 }  // namespace

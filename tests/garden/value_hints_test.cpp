@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"last_spring_frost = April 20\n",
                  "1:21: last_spring_frost must be a date such as 2027-04-20, written without "
                  "quotes"},
+        HintCase{"last_spring_frost = 04/20/0027\n",
+                 "1:23: last_spring_frost must be a date such as 2027-04-20, written without "
+                 "quotes"},
         HintCase{"last_spring_frost = 13/13/2027\n",
                  "1:23: last_spring_frost must be a date such as 2027-04-20, written without "
                  "quotes"},
@@ -114,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{std::string("[[row]]\r\ncrop = \"tomatoes\r\nlength = 20\r\n"),
                  "2:17: this text has no closing quote"},
         HintCase{"name = 'home\n", "1:13: this text has no closing quote"},
+        // Columns count characters: ä is two bytes.
+        HintCase{"name = \"Gärten\nunits = \"metric\"\n", "1:15: this text has no closing quote"},
         HintCase{std::string(kRow) + "length = 10\nfall = yes\n", "4:8: fall is true or false"},
         HintCase{std::string(kRow) + "length = 10\nfall = True\n", "4:8: fall is true or false"}));
 
