@@ -70,24 +70,29 @@ constexpr Rewrite kRewrites[] = {
     {CLI::ExitCodes::HorribleError, "{anything}", "the command line could not be read"},
 };
 
-// Whether the text is the form, each {name} standing for at least one character; the values
-// are kept. A {name} runs to the first place where the rest of the form can follow.
+// Whether the text is the form, the values of its {name}s kept. Each {name} stands for the
+// shortest text, of one character or more, that the form's next words follow, but {value}, what
+// the user typed, for the longest, as it may hold any words; either way one pass, no search.
 bool Matches(std::string_view form, std::string_view text, Values& values) {
-  if (form.empty()) return text.empty();
-  if (form.front() != '{') {
-    return !text.empty() && text.front() == form.front() &&
-           Matches(form.substr(1), text.substr(1), values);
-  }
-  const std::size_t close = form.find('}');
-  const std::string name(form.substr(1, close - 1));
-  const std::string_view rest = form.substr(close + 1);
-  for (std::size_t length = 1; length <= text.size(); ++length) {
-    if (Matches(rest, text.substr(length), values)) {
-      values[name] = std::string(text.substr(0, length));
-      return true;
+  while (!form.empty()) {
+    if (form.front() != '{') {
+      if (text.empty() || text.front() != form.front()) return false;
+      form.remove_prefix(1);
+      text.remove_prefix(1);
+      continue;
     }
+    const std::size_t close = form.find('}');
+    const std::string name(form.substr(1, close - 1));
+    form.remove_prefix(close + 1);
+    const std::string_view next = form.substr(0, form.find('{'));
+    const std::size_t length = next.empty()      ? text.size()
+                               : name == "value" ? text.rfind(next)
+                                                 : text.find(next, 1);
+    if (length == 0 || length == std::string_view::npos) return false;
+    values[name] = std::string(text.substr(0, length));
+    text.remove_prefix(length);
   }
-  return false;
+  return text.empty();
 }
 
 // "{text,csv,json}" as "text, csv or json".

@@ -63,5 +63,16 @@ TEST(LibraryErrors, EachKindInOurWords) {
   }
 }
 
+// A value may hold the library's own words.
+TEST(LibraryErrors, AnOddValueIsQuotedWhole) {
+  const std::string odd = "a: b not in {c} = d";
+  std::string value = odd;
+  const CLI::ValidationError error("--format", CLI::IsMember({"text", "csv"})(value));
+  const CLI::App app("", "plotmere");
+  EXPECT_EQ(PlainParseError(error, app), "--format takes text or csv, not '" + odd + "'");
+  EXPECT_EQ(PlainParseError(CLI::ConversionError("--metric", std::vector<std::string>{odd}), app),
+            "--metric does not take '" + odd + "'");
+}
+
 }  // namespace
 }  // namespace plotmere::cli
