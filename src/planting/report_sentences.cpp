@@ -50,7 +50,7 @@ Pieces SoilLine(const PlantingCrop& crop) {
     pieces.Text(record.soil);
     if (record.soilMore != "0") pieces.Text(" ").Text(record.soilMore);
     // Every crop of the table with a soil has a pH range; a crop of one's own may not.
-    if (record.phRange == "0") return pieces.Text(".").LineEnd();
+    if (!crop.facts.phRange) return pieces.Text(".").LineEnd();
     pieces.Text(" and with a pH range of ");
   }
   return pieces.Text(record.phRange).Text(".").LineEnd();
@@ -223,24 +223,24 @@ Pieces QuantityPieces(const PlantingCrop& crop, const PlantingResult& result, Un
   return pieces;
 }
 
-std::string SunNeeds(const CropRecord& crop) {
-  if (crop.sunCode == "0") return {};
+std::string SunNeeds(const PlantingCrop& crop) {
+  if (!crop.facts.sunCode) return {};
   std::string needs;
-  for (std::string_view phrase : SunPhrases(crop.sunCode)) needs += phrase;
+  for (std::string_view phrase : SunPhrases(*crop.facts.sunCode)) needs += phrase;
   return needs.substr(1);  // without the blank that follows "provides"
 }
 
 bool HasTimingPage(const PlantingCrop& crop) {
-  return crop.record.seasons != "0" || crop.record.seedToHarvest != "0";
+  return crop.facts.seasons || crop.facts.schedule.start != StartKind::None;
 }
 
 // A crop of the table has all three lines (WATERMELONS no sun) and a timing page, or nothing at
 // all; a crop of one's own shows what it was given.
 Pieces GrowthAndSitePieces(const PlantingCrop& crop, UnitSystem units) {
-  const CropRecord& record = crop.record;
+  const CropFacts& facts = crop.facts;
   Pieces pieces;
-  if (record.height != "0") pieces.Append(HeightLine(crop, units));
-  if (record.soil != "0" || record.phRange != "0") pieces.Append(SoilLine(crop));
+  if (facts.height) pieces.Append(HeightLine(crop, units));
+  if (facts.soil || facts.phRange) pieces.Append(SoilLine(crop));
   pieces.Append(SunLine(crop));
   if (pieces.all().empty() && !HasTimingPage(crop)) {
     pieces.LineEnd().Text("Sorry, no additional data available.").LineEnd();
@@ -252,7 +252,7 @@ Pieces TimingPieces(const PlantingCrop& crop) {
   const CropRecord& record = crop.record;
   Pieces pieces;
   pieces.Text("More on ").Text(record.name).Text(".......").LineEnd();
-  if (record.seasons != "0") pieces.Append(SeasonLines(record));
+  if (crop.facts.seasons) pieces.Append(SeasonLines(record));
   if (record.seedToHarvest == "0") return pieces;
 
   pieces.LineEnd().Text("From seed to first harvest is nominally ").Text(record.seedToHarvest);
