@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,8 +14,9 @@ namespace {
 // What bash reads the text as: each argument in brackets. The text goes in a script file, so
 // that no quoting of the test's own hides a fault.
 std::string ArgumentsAsBashReadsThem(const std::string& text) {
-  char path[] = "/tmp/plotmere-shell-word-XXXXXX";
-  const int fd = mkstemp(path);
+  std::string path =
+      (std::filesystem::temp_directory_path() / "plotmere-shell-word-XXXXXX").string();
+  const int fd = mkstemp(path.data());
   if (fd < 0) {
     ADD_FAILURE() << "no temporary file";
     return {};
@@ -22,14 +24,14 @@ std::string ArgumentsAsBashReadsThem(const std::string& text) {
   close(fd);
   std::ofstream(path, std::ios::binary) << "printf '[%s]' " << text << "\n";
   std::string output;
-  if (FILE* pipe = popen(("/bin/bash " + std::string(path)).c_str(), "r")) {
+  if (FILE* pipe = popen(("/bin/bash " + path).c_str(), "r")) {
     char buffer[4096];
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
     EXPECT_EQ(pclose(pipe), 0) << text;
   } else {
     ADD_FAILURE() << "could not start /bin/bash";
   }
-  unlink(path);
+  unlink(path.c_str());
   return output;
 }
 
