@@ -8,7 +8,7 @@
 #include "chart/row_bars.h"
 #include "chart/season.h"
 #include "chart/svg_writer.h"
-#include "chart/utf8.h"
+#include "base/utf8.h"
 #include "planting/date_text.h"
 #include "planting/season_dates.h"
 
