@@ -52,12 +52,10 @@ TEST(StartingPlanTest, NameFromAnyFileNameReadsBack) {
     std::string name;
   };
   const Case cases[] = {
-      {"\xff", "\xEF\xBF\xBD"},  // not UTF-8: U+FFFD
-      {"a\xc2\x9b"
-       "b",
-       "ab"},                              // a C1 control, dropped
+      {"\xff", "\xEF\xBF\xBD"},          // not UTF-8: U+FFFD
+      {"a\xc2\x9b" "b", "ab"},              // a C1 control, dropped
       {"caf\xc3\xa9\x7f", "caf\xc3\xa9"},  // DEL dropped, the accent kept
-      {"\xc3", "\xEF\xBF\xBD"},            // a sequence cut short
+      {"\xc3", "\xEF\xBF\xBD"},           // a sequence cut short
   };
   for (const Case& c : cases) {
     const PlanReading reading =
