@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"plan", "garden.toml", "--format", "svg"},
                   "--format takes text, csv, json or ics, not 'svg'"},
         UsageCase{{"chart", "garden.toml", "--format", "csv"},
-                  "--format takes text or svg, not 'csv'"},
+                  "--format takes text, svg or pdf, not 'csv'"},
         UsageCase{{"--quick", "crops"},
                   "--quick starts the full-screen planner and takes no command"},
         // The crop.
