@@ -10,7 +10,7 @@ int AddToLog(const LoadedPlan& plan, const std::string& table, const CommandCont
   const std::string addition = LogAddition(plan.text, table);
   // Whatever the table says that the plan cannot take (a day outside its season) is found here,
   // before anything is written.
-  const PlanReading reading = ReadPlan(plan.text + addition, context.crops);
+  const PlanReading reading = ReadPlan(plan.text + addition, context.crops, context.today);
   if (!reading.errors.empty()) {
     throw Failure("not adding to " + plan.path + ": " + reading.errors.front().message);
   }

@@ -11,7 +11,7 @@ namespace plotmere::cli {
 
 std::optional<LoadedPlan> LoadPlan(const std::string& path, const CommandContext& context) {
   PlanFile file = ReadPlanFile(path);
-  PlanReading reading = ReadPlan(file.text, context.crops);
+  PlanReading reading = ReadPlan(file.text, context.crops, context.today);
   if (reading.errors.empty()) {
     Garden garden = PlanGarden(reading.plan);
     return LoadedPlan{path, std::move(garden), file.identity, std::move(file.text),
@@ -35,9 +35,13 @@ Failure NoFrostDates(const LoadedPlan& plan) {
   return Failure(plan.path + ": " + kNoFrostDates);
 }
 
-void RequireFrostDates(const LoadedPlan& plan) {
+bool HasFrostDates(const LoadedPlan& plan) {
   const FrostDates& frosts = plan.garden.frosts;
-  if (!frosts.lastSpring && !frosts.firstFall) throw NoFrostDates(plan);
+  return frosts.lastSpring || frosts.firstFall;
+}
+
+void RequireFrostDates(const LoadedPlan& plan) {
+  if (!HasFrostDates(plan)) throw NoFrostDates(plan);
 }
 
 }  // namespace plotmere::cli

@@ -11,6 +11,7 @@
 #include "garden/season_log.h"
 #include "garden/toml_fields.h"
 #include "garden/user_crop_reader.h"
+#include "garden/value_hints.h"
 #include "planting/arithmetic.h"
 #include "planting/crop_matching.h"
 #include "planting/plain_number.h"
@@ -25,7 +26,7 @@ const std::vector<std::string_view> kDoneKeys = {"task", "date", "skipped"};
 const std::vector<std::string_view> kHarvestKeys = {"row", "date", "amount", "note"};
 const std::vector<std::string_view> kRowKeys = {"crop",    "length", "note", "fall",
                                                 "sowings", "every",  "id"};
-constexpr int kMostSowings = 52;
+constexpr int kMostSowingsOfARow = 52;
 constexpr int kMostWeeksBetweenSowings = 26;
 
 // A [[row]] as far as it could be read.
@@ -64,7 +65,7 @@ bool IsIdCharacter(char c) {
 
 // How often the row is sown: every is needed for more than one sowing, and means nothing for one.
 void ReadSowings(const TomlFields& fields, RowDraft& row) {
-  const std::optional<int> sowings = WholeNumberUpTo(fields, "sowings", kMostSowings);
+  const std::optional<int> sowings = WholeNumberUpTo(fields, "sowings", kMostSowingsOfARow);
   const std::optional<int> every = WholeNumberUpTo(fields, "every", kMostWeeksBetweenSowings);
   if (sowings) row.sowings = *sowings;
   if (!fields.Has("every")) {
@@ -175,7 +176,23 @@ void ForEachTable(const toml::table& document, std::string_view key, std::vector
   }
 }
 
-void ReadTopLevel(const TomlFields& top, Plan& plan) {
+// A frost date, or a hint when it was written as a text that reads as a date.
+std::optional<std::chrono::sys_days> FrostDate(const TomlFields& top, std::string_view key,
+                                               std::string_view otherKey, const SourceLines& source,
+                                               std::chrono::sys_days today) {
+  if (top.HasText(key)) {
+    const std::optional<std::string> hint =
+        DateHint(key, source.Text(top.RegionOf(key)), source.Text(top.RegionOf(otherKey)), today);
+    if (hint) {
+      top.Error(top.PositionOf(key), *hint);
+      return std::nullopt;
+    }
+  }
+  return Day(top.Date(key));
+}
+
+void ReadTopLevel(const TomlFields& top, const SourceLines& source, std::chrono::sys_days today,
+                  Plan& plan) {
   top.ReportUnknownKeys(kTopLevelKeys, [](std::string_view) { return std::string(); });
   plan.name = top.Text("name").value_or("");
   if (const auto units = top.Text("units")) {
@@ -186,8 +203,8 @@ void ReadTopLevel(const TomlFields& top, Plan& plan) {
                 "units must be \"imperial\" or \"metric\", not \"" + *units + "\"");
     }
   }
-  plan.frosts.lastSpring = Day(top.Date("last_spring_frost"));
-  plan.frosts.firstFall = Day(top.Date("first_fall_frost"));
+  plan.frosts.lastSpring = FrostDate(top, "last_spring_frost", "first_fall_frost", source, today);
+  plan.frosts.firstFall = FrostDate(top, "first_fall_frost", "last_spring_frost", source, today);
   if (const auto problem = FrostDatesProblem(plan.frosts)) {
     top.Error(top.PositionOf("first_fall_frost"), *problem);
   }
@@ -287,20 +304,21 @@ void ReportSameIds(const std::vector<RowDraft>& rows, std::vector<PlanError>& er
 
 }  // namespace
 
-PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns) {
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns,
+                     std::chrono::sys_days today) {
   PlanReading reading;
   toml::table document;
   try {
     document = toml::parse(text);
   } catch (const toml::parse_error& error) {
-    reading.errors.push_back(
-        {PositionOf(error.source()), "not a valid TOML file: " + std::string(error.description())});
+    reading.errors.push_back({PositionOf(error.source()), SyntaxErrorMessage(text, error, today)});
     return reading;
   }
 
   Plan& plan = reading.plan;
   std::vector<PlanError>& errors = reading.errors;
-  ReadTopLevel(TomlFields(document, "", errors), plan);
+  const SourceLines source(text);
+  ReadTopLevel(TomlFields(document, "", errors), source, today, plan);
 
   std::vector<UserCrop> userCrops;
   ForEachTable(document, "crop", errors, [&](const TomlFields& fields) {
@@ -312,9 +330,20 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
   std::vector<RowDraft> rows;
   ForEachTable(document, "row", errors,
                [&](const TomlFields& fields) { rows.push_back(ReadRow(fields)); });
-  const SourceLines source(text);
   CropFinder finder(plan.crops);
-  for (const RowDraft& row : rows) AddRow(row, source, finder, plan, errors);
+  std::size_t sowings = 0;
+  for (const RowDraft& row : rows) {
+    sowings += static_cast<std::size_t>(row.sowings);
+    if (sowings > kMostSowings) {
+      errors.push_back({row.position, row.sowings == 1
+                                          ? "a plan holds at most 100,000 sowings, and this row "
+                                            "is one more: split the garden into several plans"
+                                          : "a plan holds at most 100,000 sowings, and this row's "
+                                            "go past them: split the garden into several plans"});
+      break;
+    }
+    AddRow(row, source, finder, plan, errors);
+  }
   ReportSameIds(rows, errors);
 
   ForEachTable(document, "done", errors, [&](const TomlFields& fields) {

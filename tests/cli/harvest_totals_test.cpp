@@ -51,6 +51,11 @@ TEST_F(HarvestTotals, CsvIsTheLogAndJsonHasTheSums) {
             "2027-05-01,LETTUCE.1,LETTUCE,4,heads,\r\n"
             "2027-07-28,TOMATOES.1,TOMATOES,25,lbs.,\r\n");
   EXPECT_EQ(RunPlotmere({"plan", plan, "--harvests"}).status, 2);
+  // A log without harvests still has its header.
+  EXPECT_EQ(
+      RunPlotmere({"plan", Write("plain.toml", kWorkedExample), "--format", "csv", "--harvests"})
+          .out,
+      "date,row,crop,amount,unit,note\r\n");
 
   const CommandRun json = RunPlotmere({"plan", plan, "--format", "json"});
   ASSERT_EQ(json.status, 0) << json.err;

@@ -19,6 +19,8 @@ namespace {
 using namespace std::chrono;
 using test::Row;
 
+constexpr sys_days kToday{2026y / December / 20};
+
 // Lines 1-2 the frosts, 4-6 TOMATOES, 8-10 LETTUCE, so that a log appended begins on line 11.
 const std::string kPlan = std::string("last_spring_frost = 2027-04-20\n") +
                           "first_fall_frost = 2027-10-15\n" + Row("tomatoes", "20") +
@@ -30,7 +32,7 @@ std::string Done(const std::string& task, const std::string& date, const std::st
 
 std::vector<std::string> ErrorsOf(const std::string& text) {
   std::vector<std::string> shown;
-  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops()).errors) {
+  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops(), kToday).errors) {
     shown.push_back(std::to_string(error.position.line) + ":" +
                     std::to_string(error.position.column) + ": " + error.message);
   }
@@ -38,7 +40,7 @@ std::vector<std::string> ErrorsOf(const std::string& text) {
 }
 
 Garden GardenOf(const std::string& text) {
-  const PlanReading reading = ReadPlan(text, TheBuiltInCrops());
+  const PlanReading reading = ReadPlan(text, TheBuiltInCrops(), kToday);
   for (const PlanError& error : reading.errors) {
     ADD_FAILURE() << error.position.line << ":" << error.position.column << ": " << error.message;
   }

@@ -20,10 +20,12 @@ namespace {
 using namespace std::chrono;
 using test::Row;
 
+constexpr sys_days kToday{2026y / December / 20};
+
 constexpr const char* kFrosts = "last_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-10-15\n";
 
 Garden GardenOf(const std::string& text) {
-  const PlanReading reading = ReadPlan(text, TheBuiltInCrops());
+  const PlanReading reading = ReadPlan(text, TheBuiltInCrops(), kToday);
   for (const PlanError& error : reading.errors) {
     ADD_FAILURE() << error.position.line << ":" << error.position.column << ": " << error.message;
   }
@@ -32,7 +34,7 @@ Garden GardenOf(const std::string& text) {
 
 std::vector<std::string> ErrorsOf(const std::string& text) {
   std::vector<std::string> shown;
-  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops()).errors) {
+  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops(), kToday).errors) {
     shown.push_back(std::to_string(error.position.line) + ":" +
                     std::to_string(error.position.column) + ": " + error.message);
   }
