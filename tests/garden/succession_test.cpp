@@ -162,5 +162,15 @@ TEST(Successions, WrongSowingsEveryAndIdAreReportedAtTheirValues) {
   }
 }
 
+TEST(Successions, CountTowardsThePlansMostSowings) {
+  // 1,923 rows of 52 sowings are 99,996 sowings; the next row's 52 go past 100,000. Each row is
+  // 6 lines from line 2.
+  std::string plan;
+  for (int i = 0; i < 1924; ++i) plan += Row("lettuce", "10") + "sowings = 52\nevery = 1\n";
+  EXPECT_EQ(ErrorsOf(plan),
+            std::vector<std::string>{"11540:1: a plan holds at most 100,000 sowings, and this "
+                                     "row's go past them: split the garden into several plans"});
+}
+
 }  // namespace
 }  // namespace plotmere
