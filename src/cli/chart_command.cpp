@@ -53,7 +53,7 @@ class ChartCommand : public Subcommand {
         ->check(CLI::IsMember({"text", "svg"}));
     app.add_option("-o", outPath_, "Write the chart to OUT, whole or not at all")->type_name("OUT");
     app.add_option("--date", date_,
-                   "Mark this day (YYYY-MM-DD, or MM-DD this year); text charts mark today "
+                   "Mark this day (YYYY-MM-DD, or MM-DD nearest today); text charts mark today "
                    "without it")
         ->type_name("DATE");
     app.add_option("--color", colour_, "Colours in a text chart: auto|always|never (default auto)")
@@ -62,7 +62,7 @@ class ChartCommand : public Subcommand {
   }
 
   int Run(CommandContext& context) override {
-    const std::optional<std::chrono::sys_days> date = DateArgument("--date", date_);
+    const std::optional<std::chrono::sys_days> date = DayArgument("--date", date_);
     const std::optional<PlanFile> file = ReadPlanFile(planPath_, context.crops, context.err);
     if (!file) return kFailure;
     const Garden garden = PlanGarden(file->plan);

@@ -55,7 +55,10 @@ Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std
   bool quick = false;
   app.add_flag("-q,--quick", quick, "Start the full-screen planner at the crop list");
   app.require_subcommand(0, 1);
-  app.footer("Dates are YYYY-MM-DD, or MM-DD for that day this year. See plotmere(1).");
+  app.footer(
+      "Dates are YYYY-MM-DD or MM-DD. A frost date as MM-DD is of the coming season, whose "
+      "first fall frost is today or later; any other MM-DD is the one nearest today. See "
+      "plotmere(1).");
 
   std::vector<std::unique_ptr<Subcommand>> subcommands;
   for (SubcommandMaker make : Subcommands()) subcommands.push_back(make(app));

@@ -1,4 +1,5 @@
-// plotmere init FILE: a new plan to start from, never over an existing file.
+// plotmere init FILE: a new plan to start from, never over an existing file, with the frost
+// dates of the weather station nearest the garden or placeholders.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,10 +7,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "cli/command_errors.h"
+#include "cli/arguments.h"
 #include "cli/local_date.h"
+#include "cli/near_station.h"
 #include "cli/subcommand.h"
 #include "garden/starting_plan.h"
 
@@ -52,20 +56,48 @@ class InitCommand : public Subcommand {
     app.add_option("FILE", file_, "The plan file to make, such as garden.toml")
         ->type_name("")
         ->required();
+    app.add_option("--near", near_,
+                   "The frost dates of the weather station nearest POSITION (latitude then "
+                   "longitude, as 43.07,-89.40)")
+        ->type_name("POSITION");
   }
 
   int Run(CommandContext& context) override {
-    const std::chrono::year season = ComingSeasonYear(TodayLocal());
+    const StartingFrosts frosts = Frosts();
     // The file's name names the garden, keeping its calendar events apart from another's.
     const std::string name = std::filesystem::path(file_).stem().string();
-    WriteNewFile(file_, StartingPlan(season, name));
-    context.out << "Wrote " << file_ << ", a plan for " << static_cast<int>(season)
-                << ". Set your own frost dates in it, then: plotmere plan " << file_ << "\n";
+    WriteNewFile(file_, StartingPlan(frosts, name));
+    const std::chrono::year season = std::chrono::year_month_day{*frosts.dates.lastSpring}.year();
+    context.out << "Wrote " << file_ << ", a plan for " << static_cast<int>(season);
+    if (frosts.placeholders) {
+      context.out << ". " << (frosts.about.empty() ? "" : frosts.about + " ")
+                  << "Set your own frost dates in it, then: plotmere plan " << file_ << "\n";
+    } else {
+      context.out << " with the frost dates of weather station " << station_ << ". Then: plotmere plan "
+                  << file_ << "\n";
+    }
     return kSuccess;
   }
 
  private:
+  StartingFrosts Frosts() {
+    if (!near_) return PlaceholderFrosts(TodayLocal());
+    const NearbyStation nearest = NearestStations(PositionArgument("--near", *near_), 1).front();
+    if (const std::optional<std::string> unfit = UnfitStation(nearest)) {
+      std::string why = *unfit;
+      why[0] = static_cast<char>(why[0] - 'a' + 'A');
+      return PlaceholderFrosts(TodayLocal(), why + ".");
+    }
+    station_ = std::string(nearest.station->Id()) + ", " + DistanceText(nearest.km) + " km away";
+    return {FrostDateArguments({}, {}, StationFrostDates(*nearest.station)), false,
+            "The average frost dates of weather station " + station_ +
+                ", from NOAA's climate normals of 1991-2020: in about one year of two a frost "
+                "comes later in spring or earlier in fall."};
+  }
+
   std::string file_;
+  std::string station_;  // the station the dates come from
+  std::optional<std::string> near_;
 };
 
 }  // namespace
