@@ -14,6 +14,8 @@
 #include "cli/arguments.h"
 #include "cli/local_date.h"
 #include "cli/near_station.h"
+#include "frost/nearest_stations.h"
+#include "frost/station_words.h"
 #include "cli/subcommand.h"
 #include "garden/starting_plan.h"
 

@@ -7,7 +7,7 @@ namespace {
 
 // Generated at build time from data/frost-normals.csv; constant data, so nothing runs at start.
 constexpr FrostStation kStations[] = {
-#include "frost_normals_rows.inc"
+#include "frost/frost_normals_rows.inc"
 };
 
 constexpr bool IsStation(const FrostStation& station) {
