@@ -34,7 +34,8 @@ class AgendaCommand : public Subcommand {
     app.add_option("FILE", file_, "The plan file (TOML); see plotmere(1)")
         ->type_name("")
         ->required();
-    app.add_option("--date", date_, "The first day (YYYY-MM-DD, or MM-DD nearest today; default today)")
+    app.add_option("--date", date_,
+                   "The first day (YYYY-MM-DD, or MM-DD nearest today; default today)")
         ->type_name("DATE");
     app.add_option("--days", days_, "How many days from it (1-366, default 14)")
         ->type_name("N")

@@ -68,7 +68,9 @@ std::chrono::sys_days Day(std::string_view option, const std::string& text, cons
                           std::chrono::year_month_day day) {
   if (day.ok()) return day;
   const std::string month = MonthLengthText(day.year() / day.month());
-  if (typed.year) throw UsageError(std::string(option) + ": '" + text + "' is not a date: " + month);
+  if (typed.year) {
+    throw UsageError(std::string(option) + ": '" + text + "' is not a date: " + month);
+  }
   throw UsageError(std::string(option) + ": '" + text + "' means " +
                    std::to_string(static_cast<int>(day.year())) + " here, and " + month +
                    "; give YYYY-MM-DD");
@@ -120,19 +122,19 @@ FrostDates FrostDateArguments(const std::optional<std::string>& lastFrost,
   const std::optional<TypedDate> firstFall = TypedDateArgument("--first-frost", firstFrost);
   const TypedFrostDates typed{lastFrost ? lastSpring : otherwise.lastSpring,
                               firstFrost ? firstFall : otherwise.firstFall};
-  const bool needsToday = (typed.lastSpring && !typed.lastSpring->year) ||
-                          (typed.firstFall && !typed.firstFall->year);
+  const bool needsToday =
+      (typed.lastSpring && !typed.lastSpring->year) || (typed.firstFall && !typed.firstFall->year);
   const SeasonDays season =
       ComingSeason(typed, needsToday ? TodayLocal() : std::chrono::sys_days{});
   FrostDates frosts;
   // A station's dates are real days of every year: only a typed one can miss its month.
   if (season.lastSpring) {
-    frosts.lastSpring = Day("--last-frost", lastFrost.value_or(""), *typed.lastSpring,
-                            *season.lastSpring);
+    frosts.lastSpring =
+        Day("--last-frost", lastFrost.value_or(""), *typed.lastSpring, *season.lastSpring);
   }
   if (season.firstFall) {
-    frosts.firstFall = Day("--first-frost", firstFrost.value_or(""), *typed.firstFall,
-                           *season.firstFall);
+    frosts.firstFall =
+        Day("--first-frost", firstFrost.value_or(""), *typed.firstFall, *season.firstFall);
   }
   return frosts;
 }

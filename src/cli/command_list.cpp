@@ -15,8 +15,8 @@ std::unique_ptr<Subcommand> AddFrostCommand(CLI::App& parent);
 
 std::span<const SubcommandMaker> Subcommands() {
   static constexpr std::array kMakers = {
-      &AddCropsCommand,  &AddReportCommand, &AddPlanCommand,
-      &AddAgendaCommand, &AddInitCommand,   &AddChartCommand,  &AddFrostCommand,
+      &AddCropsCommand, &AddReportCommand, &AddPlanCommand,  &AddAgendaCommand,
+      &AddInitCommand,  &AddChartCommand,  &AddFrostCommand,
   };
   return kMakers;
 }

@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 
-#include "cli/command_errors.h"
 #include "cli/arguments.h"
+#include "cli/command_errors.h"
 #include "cli/local_date.h"
 #include "cli/near_station.h"
+#include "cli/subcommand.h"
 #include "frost/nearest_stations.h"
 #include "frost/station_words.h"
-#include "cli/subcommand.h"
 #include "garden/starting_plan.h"
 
 namespace plotmere::cli {
@@ -75,8 +75,8 @@ class InitCommand : public Subcommand {
       context.out << ". " << (frosts.about.empty() ? "" : frosts.about + " ")
                   << "Set your own frost dates in it, then: plotmere plan " << file_ << "\n";
     } else {
-      context.out << " with the frost dates of weather station " << station_ << ". Then: plotmere plan "
-                  << file_ << "\n";
+      context.out << " with the frost dates of weather station " << station_
+                  << ". Then: plotmere plan " << file_ << "\n";
     }
     return kSuccess;
   }

@@ -7,15 +7,15 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/near_station.h"
+#include "cli/output_format.h"
+#include "cli/subcommand.h"
 #include "formats/csv_writer.h"
 #include "formats/json_writer.h"
-#include "cli/near_station.h"
+#include "formats/report_record.h"
+#include "formats/text_writer.h"
 #include "frost/nearest_stations.h"
 #include "frost/station_words.h"
-#include "cli/output_format.h"
-#include "formats/report_record.h"
-#include "cli/subcommand.h"
-#include "formats/text_writer.h"
 #include "planting/frost_dates.h"
 
 namespace plotmere::cli {

@@ -60,9 +60,9 @@ std::string GardenerLine(const NearbyStation& nearest, const FrostDates& season)
   const FrostStation& station = *nearest.station;
   return "Your frost dates: about " + MonthDayText(station.LastSpringFrost()) + " and " +
          MonthDayText(station.FirstFallFrost()) + " (station " + std::string(station.Id()) + ", " +
-         DistanceText(nearest.km) + " km away). Put them in your plan: last_spring_frost = " +
-         DateText(*season.lastSpring) + ", first_fall_frost = " + DateText(*season.firstFall) +
-         "\n";
+         DistanceText(nearest.km) +
+         " km away). Put them in your plan: last_spring_frost = " + DateText(*season.lastSpring) +
+         ", first_fall_frost = " + DateText(*season.firstFall) + "\n";
 }
 
 }  // namespace plotmere

@@ -32,8 +32,9 @@ std::string CommentLines(std::string_view text) {
 std::string FrostLines(const StartingFrosts& frosts) {
   std::string comment = frosts.about.empty() ? "" : frosts.about + " ";
   if (frosts.placeholders) {
-    comment += "Placeholders: set your own frost dates, the average last frost of spring and "
-               "first frost of fall where you garden. ";
+    comment +=
+        "Placeholders: set your own frost dates, the average last frost of spring and "
+        "first frost of fall where you garden. ";
   }
   comment += "Top-level keys go here, before the first [[row]].";
   const std::string mark = frosts.placeholders ? "   # placeholder: set your own" : "";
@@ -61,8 +62,8 @@ StartingFrosts PlaceholderFrosts(std::chrono::sys_days today, std::string about)
     return TypedDate{std::nullopt, day.month(), day.day()};
   };
   // The placeholders are real days of every year.
-  const SeasonDays season = ComingSeason(
-      {typed(kPlaceholderLastSpringFrost), typed(kPlaceholderFirstFallFrost)}, today);
+  const SeasonDays season =
+      ComingSeason({typed(kPlaceholderLastSpringFrost), typed(kPlaceholderFirstFallFrost)}, today);
   return {{*season.lastSpring, *season.firstFall}, true, std::move(about)};
 }
 

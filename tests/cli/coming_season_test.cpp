@@ -70,7 +70,8 @@ TEST_F(Today, February29AsMonthAndDayOnlyInALeapYear) {
   EXPECT_EQ(common.err,
             "plotmere: --last-frost: '02-29' means 2027 here, and February 2027 has 28 days; give "
             "YYYY-MM-DD\nTry 'plotmere --help'.\n");
-  const CommandRun date = RunPlotmere({"agenda", Write("g.toml", kWorkedExample), "--date", "02-29"});
+  const CommandRun date =
+      RunPlotmere({"agenda", Write("g.toml", kWorkedExample), "--date", "02-29"});
   EXPECT_EQ(date.status, 2);
   EXPECT_EQ(Lines(date.err).front(),
             "plotmere: --date: '02-29' means 2027 here, and February 2027 has 28 days; give "

@@ -97,15 +97,18 @@ TEST_F(Frost, EveryFormOfThePositionFindsTheSameStations) {
 TEST_F(Frost, TheComingSeasonsDates) {
   // After Madison's first fall frost of 2027, the next season's.
   environment_.Set("PLOTMERE_TODAY", "2027-10-25");
-  EXPECT_TRUE(RunPlotmere({"frost", "43.07,-89.40"})
-                  .out.ends_with("last_spring_frost = 2028-05-01, first_fall_frost = 2028-10-09\n"));
+  EXPECT_TRUE(
+      RunPlotmere({"frost", "43.07,-89.40"})
+          .out.ends_with("last_spring_frost = 2028-05-01, first_fall_frost = 2028-10-09\n"));
   environment_.Set("PLOTMERE_TODAY", "2027-10-09");
-  EXPECT_TRUE(RunPlotmere({"frost", "43.07,-89.40"})
-                  .out.ends_with("last_spring_frost = 2027-05-01, first_fall_frost = 2027-10-09\n"));
+  EXPECT_TRUE(
+      RunPlotmere({"frost", "43.07,-89.40"})
+          .out.ends_with("last_spring_frost = 2027-05-01, first_fall_frost = 2027-10-09\n"));
 }
 
 TEST_F(Frost, MachineFormatsHoldTheSameFields) {
-  const CommandRun json = RunPlotmere({"frost", "43.07 -89.40", "--count", "5", "--format", "json"});
+  const CommandRun json =
+      RunPlotmere({"frost", "43.07 -89.40", "--count", "5", "--format", "json"});
   ASSERT_EQ(json.status, 0) << json.err;
   const nlohmann::json stations = nlohmann::json::parse(json.out);
   ASSERT_EQ(stations.size(), 5u);
@@ -151,7 +154,8 @@ TEST_F(InitNear, WritesTheStationsDatesForTheComingSeason) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "Wrote " + path +
                          ", a plan for 2027 with the frost dates of weather station "
-                         "USC00470273, 4.0 km away. Then: plotmere plan " + path + "\n");
+                         "USC00470273, 4.0 km away. Then: plotmere plan " +
+                         path + "\n");
   const std::string text = Contents(path);
   EXPECT_NE(text.find("\nlast_spring_frost = 2027-05-01\nfirst_fall_frost = 2027-10-09\n"),
             std::string::npos)
@@ -221,12 +225,13 @@ TEST_F(ReportNear, FailsWhereTheStationWillNotDo) {
   EXPECT_EQ(rare.status, 1);
   EXPECT_EQ(rare.out, "");
   EXPECT_EQ(rare.err, "plotmere: --near: " + kRareLine + "; give --last-frost and --first-frost\n");
-  const CommandRun far = RunPlotmere(
-      {"report", "tomatoes", "20", "--near", "21.31 -157.86", "--last-frost", "04-20"});
+  const CommandRun far =
+      RunPlotmere({"report", "tomatoes", "20", "--near", "21.31 -157.86", "--last-frost", "04-20"});
   EXPECT_EQ(far.status, 1);
   EXPECT_TRUE(far.err.starts_with("plotmere: --near: the nearest station, ")) << far.err;
-  EXPECT_TRUE(far.err.ends_with(" km away, too far for its frost dates to fit this place; give "
-                                "--last-frost and --first-frost\n"))
+  EXPECT_TRUE(
+      far.err.ends_with(" km away, too far for its frost dates to fit this place; give "
+                        "--last-frost and --first-frost\n"))
       << far.err;
 }
 

@@ -203,9 +203,9 @@ TEST_F(PlanIcs, UidsStayAcrossExportsAndDifferAcrossYearsAndGardens) {
 TEST_F(PlanIcs, AnUnnamedPlansUidsBeginWithItsFilesName) {
   const std::string plan = "last_spring_frost = 2027-04-20\n" + Row("corn", "5");
   const std::vector<std::string> allotment = Uids(Ics(Write("allotment.toml", plan)));
-  EXPECT_NE(std::find(allotment.begin(), allotment.end(),
-                      "allotment.2027.CORN.1.sow-outdoors@plotmere"),
-            allotment.end());
+  EXPECT_NE(
+      std::find(allotment.begin(), allotment.end(), "allotment.2027.CORN.1.sow-outdoors@plotmere"),
+      allotment.end());
   // Escaped as a name is: a dot of the file's name would end the UID's first part.
   const std::vector<std::string> backyard = Uids(Ics(Write("my.back yard.toml", plan)));
   EXPECT_NE(std::find(backyard.begin(), backyard.end(),

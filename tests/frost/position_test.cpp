@@ -32,16 +32,33 @@ TEST(Position, IsReadInEveryFormAGardenerTypes) {
   }
 }
 
+// Among them a sign with a hemisphere, the longitude's letters for the latitude, and degrees out
+// of range.
+constexpr const char* kNotPositions[] = {"Madison",
+                                         "43.07",
+                                         "43.07,",
+                                         ",-89.40",
+                                         "43.07-89.40",
+                                         "43.07,,-89.40",
+                                         "43.07N89.40W",
+                                         "-43.07N,89.40W",
+                                         "43.07E,89.40W",
+                                         "43.07N,89.40N",
+                                         "90.01,0",
+                                         "-90.5,0",
+                                         "0,180.1",
+                                         "0,-181",
+                                         "1e1,5",
+                                         "43.07,-89.40x",
+                                         "43.07,-89.40,1",
+                                         "43.07°N,89.40°W",
+                                         "nan,nan",
+                                         "inf,0",
+                                         ".,5",
+                                         ""};
+
 TEST(Position, AnythingElseIsNone) {
-  for (const char* text : {
-           "", "43.07", "43.07,", ",-89.40", "43.07-89.40", "43.07,,-89.40", "43.07N89.40W",
-           "-43.07N,89.40W",  // a sign and a hemisphere
-           "43.07E,89.40W",   // longitude's letters for the latitude
-           "43.07N,89.40N", "90.01,0", "-90.5,0", "0,180.1", "0,-181", "1e1,5", "43.07,-89.40x",
-           "43.07,-89.40,1", "Madison", "43.07°N,89.40°W", "nan,nan", "inf,0", ".,5",
-       }) {
-    EXPECT_FALSE(ReadPosition(text)) << text;
-  }
+  for (const char* text : kNotPositions) EXPECT_FALSE(ReadPosition(text)) << text;
 }
 
 }  // namespace

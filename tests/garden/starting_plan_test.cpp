@@ -68,7 +68,8 @@ TEST(StartingPlanTest, NameIsQuotedSafely) {
   EXPECT_EQ(ReadPlan(StartingPlan(Placeholders(), "a \"b\" c:\\d"), TheBuiltInCrops()).plan.name,
             "a \"b\" c:\\d");
   // A plan holds no control characters, so a name made of a file's name drops them.
-  EXPECT_EQ(ReadPlan(StartingPlan(Placeholders(), "bell\x07s"), TheBuiltInCrops()).plan.name, "bells");
+  EXPECT_EQ(ReadPlan(StartingPlan(Placeholders(), "bell\x07s"), TheBuiltInCrops()).plan.name,
+            "bells");
 }
 
 }  // namespace
