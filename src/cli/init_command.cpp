@@ -105,7 +105,8 @@ class InitCommand : public Subcommand {
 }  // namespace
 
 std::unique_ptr<Subcommand> AddInitCommand(CLI::App& parent) {
-  CLI::App* app = parent.add_subcommand("init", "Start a plan file, with placeholder frost dates");
+  CLI::App* app = parent.add_subcommand(
+      "init", "Start a plan file, with placeholder frost dates or a nearby station's");
   return std::make_unique<InitCommand>(*app);
 }
 
