@@ -3,18 +3,14 @@
 #include <charconv>
 #include <limits>
 
+#include "base/digits.h"
 #include "cli/command_errors.h"
-#include "cli/local_date.h"
 #include "planting/crop_matching.h"
 #include "planting/date_text.h"
 #include "planting/planting.h"
 
 namespace plotmere::cli {
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Optional sign, digits with an optional point (at least one digit), optional exponent.
 bool IsDecimalNumber(std::string_view text) {
@@ -107,25 +103,21 @@ RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, Un
 }
 
 std::optional<std::chrono::sys_days> DayArgument(std::string_view option,
-                                                 const std::optional<std::string>& typed) {
+                                                 const std::optional<std::string>& typed,
+                                                 std::chrono::sys_days today) {
   const std::optional<TypedDate> date = TypedDateArgument(option, typed);
   if (!date) return std::nullopt;
-  // Only MM-DD needs today, and the local time zone is a file to read.
-  return Day(option, *typed, *date,
-             NearestOccurrence(*date, date->year ? std::chrono::sys_days{} : TodayLocal()));
+  return Day(option, *typed, *date, NearestOccurrence(*date, today));
 }
 
 FrostDates FrostDateArguments(const std::optional<std::string>& lastFrost,
                               const std::optional<std::string>& firstFrost,
-                              const TypedFrostDates& otherwise) {
+                              std::chrono::sys_days today, const TypedFrostDates& otherwise) {
   const std::optional<TypedDate> lastSpring = TypedDateArgument("--last-frost", lastFrost);
   const std::optional<TypedDate> firstFall = TypedDateArgument("--first-frost", firstFrost);
   const TypedFrostDates typed{lastFrost ? lastSpring : otherwise.lastSpring,
                               firstFrost ? firstFall : otherwise.firstFall};
-  const bool needsToday =
-      (typed.lastSpring && !typed.lastSpring->year) || (typed.firstFall && !typed.firstFall->year);
-  const SeasonDays season =
-      ComingSeason(typed, needsToday ? TodayLocal() : std::chrono::sys_days{});
+  const SeasonDays season = ComingSeason(typed, today);
   FrostDates frosts;
   // A station's dates are real days of every year: only a typed one can miss its month.
   if (season.lastSpring) {

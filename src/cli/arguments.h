@@ -31,12 +31,13 @@ RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, Un
 // A date that is not a frost date: YYYY-MM-DD, or MM-DD for its occurrence nearest today. No
 // value without text; option names the option in the message of a UsageError.
 std::optional<std::chrono::sys_days> DayArgument(std::string_view option,
-                                                 const std::optional<std::string>& typed);
+                                                 const std::optional<std::string>& typed,
+                                                 std::chrono::sys_days today);
 
 // The frost dates of --last-frost and --first-frost, typed as YYYY-MM-DD or as MM-DD of the
 // coming season; a frost not given is taken from `otherwise` (a station's), if it has one.
 FrostDates FrostDateArguments(const std::optional<std::string>& lastFrost,
                               const std::optional<std::string>& firstFrost,
-                              const TypedFrostDates& otherwise = {});
+                              std::chrono::sys_days today, const TypedFrostDates& otherwise = {});
 
 }  // namespace plotmere::cli

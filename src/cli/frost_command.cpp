@@ -33,7 +33,7 @@ class FrostCommand : public Subcommand {
         ->check(CLI::Range(1, kMostStations));
   }
 
-  int Run(CommandContext& context) override {
+  int Run(const CommandContext& context) override {
     // Latitude and longitude apart are one position too.
     std::string typed;
     for (const std::string& word : words_) typed += (typed.empty() ? "" : " ") + word;
@@ -61,7 +61,8 @@ class FrostCommand : public Subcommand {
         const FrostDates season =
             UnfitStation(nearest.front())
                 ? FrostDates{}
-                : FrostDateArguments({}, {}, StationFrostDates(*nearest.front().station));
+                : FrostDateArguments({}, {}, context.today,
+                                     StationFrostDates(*nearest.front().station));
         context.out << '\n' << GardenerLine(nearest.front(), season);
         break;
     }

@@ -1,56 +1,21 @@
 // plotmere init FILE: a new plan to start from, never over an existing file, with the frost
 // dates of the weather station nearest the garden or placeholders.
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
-#include "cli/local_date.h"
 #include "cli/near_station.h"
 #include "cli/subcommand.h"
+#include "files/new_file.h"
 #include "frost/nearest_stations.h"
 #include "frost/station_words.h"
 #include "garden/starting_plan.h"
 
 namespace plotmere::cli {
 namespace {
-
-[[noreturn]] void CannotWrite(const std::string& path, int error) {
-  throw Failure("cannot write " + path + ": " + std::strerror(error));
-}
-
-// Creates the file, failing if anything of that name is there; a half-written one goes again.
-void WriteNewFile(const std::string& path, const std::string& text) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd < 0 && errno == EEXIST) {
-    throw Failure(path + " exists already; init writes a new plan only, so give another name");
-  }
-  if (fd < 0) CannotWrite(path, errno);
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const ssize_t written = write(fd, rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) {
-      const int error = errno;
-      close(fd);
-      unlink(path.c_str());
-      CannotWrite(path, error);
-    }
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
-  if (close(fd) != 0) {
-    const int error = errno;
-    unlink(path.c_str());
-    CannotWrite(path, error);
-  }
-}
 
 class InitCommand : public Subcommand {
  public:
@@ -64,8 +29,8 @@ class InitCommand : public Subcommand {
         ->type_name("POSITION");
   }
 
-  int Run(CommandContext& context) override {
-    const StartingFrosts frosts = Frosts();
+  int Run(const CommandContext& context) override {
+    const StartingFrosts frosts = Frosts(context.today);
     // The file's name names the garden, keeping its calendar events apart from another's.
     const std::string name = std::filesystem::path(file_).stem().string();
     WriteNewFile(file_, StartingPlan(frosts, name));
@@ -82,16 +47,16 @@ class InitCommand : public Subcommand {
   }
 
  private:
-  StartingFrosts Frosts() {
-    if (!near_) return PlaceholderFrosts(TodayLocal());
+  StartingFrosts Frosts(std::chrono::sys_days today) {
+    if (!near_) return PlaceholderFrosts(today);
     const NearbyStation nearest = NearestStations(PositionArgument("--near", *near_), 1).front();
     if (const std::optional<std::string> unfit = UnfitStation(nearest)) {
       std::string why = *unfit;
       why[0] = static_cast<char>(why[0] - 'a' + 'A');
-      return PlaceholderFrosts(TodayLocal(), why + ".");
+      return PlaceholderFrosts(today, why + ".");
     }
     station_ = std::string(nearest.station->Id()) + ", " + DistanceText(nearest.km) + " km away";
-    return {FrostDateArguments({}, {}, StationFrostDates(*nearest.station)), false,
+    return {FrostDateArguments({}, {}, today, StationFrostDates(*nearest.station)), false,
             "The average frost dates of weather station " + station_ +
                 ", from NOAA's climate normals of 1991-2020: in about one year of two a frost "
                 "comes later in spring or earlier in fall."};

@@ -44,9 +44,9 @@ class ReportCommand : public Subcommand {
     app.add_flag("--metric", metric_, "LENGTH in metres, and every amount in metric units");
   }
 
-  int Run(CommandContext& context) override {
+  int Run(const CommandContext& context) override {
     // The options first: a mistyped date must not pass for words of the crop's name.
-    const FrostDates frosts = Frosts();
+    const FrostDates frosts = Frosts(context.today);
     if (words_.size() < 2) {
       throw UsageError("report needs a crop and a row length, as in 'plotmere report tomatoes 20'");
     }
@@ -60,7 +60,7 @@ class ReportCommand : public Subcommand {
     const UnitSystem units = metric_ ? UnitSystem::Metric : UnitSystem::Imperial;
     const RowLength row = RowLengthArgument(crop, words_.back(), units);
 
-    const PlantingReport report{crop, place + 1, ComputePlanting(crop, row.rowFeet, frosts), units,
+    const PlantingReport report{crop, place, ComputePlanting(crop, row.rowFeet, frosts), units,
                                 row.typedLength};
     switch (format_.Chosen()) {
       case Format::Csv:
@@ -77,7 +77,7 @@ class ReportCommand : public Subcommand {
   }
 
  private:
-  FrostDates Frosts() const {
+  FrostDates Frosts(std::chrono::sys_days today) const {
     TypedFrostDates station;
     if (near_) {
       // Given both frosts, the station has nothing to give; the position is still checked.
@@ -92,7 +92,7 @@ class ReportCommand : public Subcommand {
         station = StationFrostDates(*nearest.station);
       }
     }
-    const FrostDates frosts = FrostDateArguments(lastFrost_, firstFrost_, station);
+    const FrostDates frosts = FrostDateArguments(lastFrost_, firstFrost_, today, station);
     if (const std::optional<std::string> problem = FrostDatesProblem(frosts)) {
       throw UsageError(*problem);
     }

@@ -44,6 +44,12 @@ std::string DayAndDate(std::chrono::sys_days date) {
   return std::string(WeekdayName(date)) + " " + DateText(date);
 }
 
+std::string TaskDays(const Task& task) {
+  std::string days = DayAndDate(task.date);
+  if (task.endDate) days += " to " + DayAndDate(*task.endDate);
+  return days;
+}
+
 std::string MonthDayText(std::chrono::month_day day) {
   return std::string(MonthName(day.month())) + " " +
          std::to_string(static_cast<unsigned>(day.day()));
