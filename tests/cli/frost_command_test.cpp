@@ -146,6 +146,10 @@ TEST_F(Frost, ABadTodayIsAFailure) {
   const CommandRun run = RunPlotmere({"frost", "43.07,-89.40"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "plotmere: PLOTMERE_TODAY is not a date YYYY-MM-DD: '2027-02-30'\n");
+  // The full-screen planner has no use for today, and starts.
+  const CommandRun classic = RunPlotmere({});
+  EXPECT_EQ(classic.next, cli::Next::Classic);
+  EXPECT_EQ(classic.err, "");
 }
 
 TEST_F(InitNear, WritesTheStationsDatesForTheComingSeason) {
