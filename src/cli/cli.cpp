@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/paper.h"
 #include "cli/command_errors.h"
 #include "cli/command_list.h"
 #include "cli/local_date.h"
@@ -58,6 +59,8 @@ CommandContext ContextOf(std::ostream& out, std::ostream& err,
   context.now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   context.today = TodayLocal();
   context.sourceDateEpoch = std::getenv("SOURCE_DATE_EPOCH");
+  context.paper =
+      PreferredPaper(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG"));
   return context;
 }
 

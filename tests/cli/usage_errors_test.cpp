@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--format: xml not in {text,csv,json}"},
         UsageCase{{"plan", "garden.toml", "--format", "svg"},
                   "--format: svg not in {text,csv,json,ics}"},
-        UsageCase{{"chart", "garden.toml", "--format", "csv"}, "--format: csv not in {text,svg}"},
+        UsageCase{{"chart", "garden.toml", "--format", "csv"}, "--format: csv not in {text,svg,pdf}"},
         UsageCase{{"--quick", "crops"},
                   "--quick starts the full-screen planner and takes no command"},
         // The crop.
