@@ -107,7 +107,7 @@ std::optional<std::chrono::sys_days> DayArgument(std::string_view option,
                                                  std::chrono::sys_days today) {
   const std::optional<TypedDate> date = TypedDateArgument(option, typed);
   if (!date) return std::nullopt;
-  return Day(option, *typed, *date, NearestOccurrence(*date, today));
+  return Day(option, *typed, *date, NearestOccurrence(today, *date));
 }
 
 FrostDates FrostDateArguments(const std::optional<std::string>& lastFrost,
@@ -117,7 +117,7 @@ FrostDates FrostDateArguments(const std::optional<std::string>& lastFrost,
   const std::optional<TypedDate> firstFall = TypedDateArgument("--first-frost", firstFrost);
   const TypedFrostDates typed{lastFrost ? lastSpring : otherwise.lastSpring,
                               firstFrost ? firstFall : otherwise.firstFall};
-  const SeasonDays season = ComingSeason(typed, today);
+  const SeasonDays season = TypedSeason(today, typed);
   FrostDates frosts;
   // A station's dates are real days of every year: only a typed one can miss its month.
   if (season.lastSpring) {

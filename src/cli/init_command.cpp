@@ -8,6 +8,7 @@
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
 #include "cli/near_station.h"
+#include "cli/shell_word.h"
 #include "cli/subcommand.h"
 #include "files/new_file.h"
 #include "frost/nearest_stations.h"
@@ -38,10 +39,10 @@ class InitCommand : public Subcommand {
     context.out << "Wrote " << file_ << ", a plan for " << static_cast<int>(season);
     if (frosts.placeholders) {
       context.out << ". " << (frosts.about.empty() ? "" : frosts.about + " ")
-                  << "Set your own frost dates in it, then: plotmere plan " << file_ << "\n";
+                  << "Set your own frost dates in it, then: plotmere plan " << ShellWord(file_) << "\n";
     } else {
       context.out << " with the frost dates of weather station " << station_
-                  << ". Then: plotmere plan " << file_ << "\n";
+                  << ". Then: plotmere plan " << ShellWord(file_) << "\n";
     }
     return kSuccess;
   }

@@ -71,14 +71,14 @@ class PlanCommand : public Subcommand {
         break;
       case Format::Csv: {
         std::ostringstream csv;
-        WriteCsv(csv, CalendarRecords(garden, calendar));
-        text = csv.str();
+        WriteCsv(csv, CalendarFieldNames(), CalendarRecords(garden, calendar));
+        text = std::move(csv).str();
         break;
       }
       case Format::Json: {
         std::ostringstream json;
-        WriteJson(json, PlanJson(garden, calendar, ShoppingListOf(garden)));
-        text = json.str();
+        WritePlanJson(json, garden, calendar, ShoppingListOf(garden));
+        text = std::move(json).str();
         break;
       }
       case Format::Ics:
@@ -96,6 +96,11 @@ class PlanCommand : public Subcommand {
       WriteOutput(*output_, text, plan->identity);
     } else {
       context.out << text;
+    }
+    // An empty calendar in CSV or JSON is no failure, but it is told why; the text tells it in
+    // place of the calendar.
+    if (!HasFrostDates(*plan) && (format == Format::Csv || format == Format::Json)) {
+      context.err << "plotmere: " << NoFrostDates(*plan).what() << '\n';
     }
     return kSuccess;
   }

@@ -1,5 +1,9 @@
 #include "formats/plan_records.h"
 
+#include <array>
+#include <string_view>
+
+#include "formats/json_object_stream.h"
 #include "formats/json_writer.h"
 #include "formats/report_record.h"
 #include "formats/text_writer.h"
@@ -13,18 +17,27 @@ std::string LengthUnitName(UnitSystem units) {
   return units == UnitSystem::Metric ? "metres" : "feet";
 }
 
+// A calendar without tasks still has these columns.
+constexpr std::array<std::string_view, 8> kCalendarFields = {"date", "end_date", "task", "crop",
+                                                             "length", "unit", "row",  "note"};
+
 Record CalendarRecord(const Garden& garden, const CalendarEntry& entry) {
   const GardenRow& row = garden.rows[entry.row];
-  return {
-      {"date", DateField(entry.task.date)},
-      {"end_date", DateField(entry.task.endDate)},
-      {"task", TextField(std::string(TaskMachineName(entry.task.kind)))},
-      {"crop", TextField(garden.CropOf(row).record.name)},
-      {"length", NumberField(row.length)},
-      {"unit", TextField(LengthUnitName(garden.units))},
-      {"row", NumberField(static_cast<double>(row.number))},
-      {"note", TextField(row.note)},
+  const std::array<FieldValue, kCalendarFields.size()> values = {
+      DateField(entry.task.date),
+      DateField(entry.task.endDate),
+      TextField(std::string(TaskMachineName(entry.task.kind))),
+      TextField(garden.CropOf(row).record.name),
+      NumberField(row.length),
+      TextField(LengthUnitName(garden.units)),
+      NumberField(static_cast<double>(row.number)),
+      TextField(row.note),
   };
+  Record record;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    record.push_back({std::string(kCalendarFields[i]), values[i]});
+  }
+  return record;
 }
 
 // A crop of the user's own as the plan defines it, in the table's units.
@@ -106,6 +119,10 @@ nlohmann::ordered_json ShoppingJson(const Garden& garden, const ShoppingList& sh
 
 }  // namespace
 
+std::vector<std::string> CalendarFieldNames() {
+  return {kCalendarFields.begin(), kCalendarFields.end()};
+}
+
 std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar) {
   std::vector<Record> records;
   records.reserve(calendar.entries.size());
@@ -115,36 +132,38 @@ std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& 
   return records;
 }
 
-nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& calendar,
-                                const ShoppingList& shopping) {
+void WritePlanJson(std::ostream& out, const Garden& garden, const SeasonCalendar& calendar,
+                   const ShoppingList& shopping) {
   const std::optional<std::chrono::year> season = SeasonYear(garden.frosts);
-  nlohmann::ordered_json json = JsonObject({
+  JsonObjectStream json(out);
+  const nlohmann::ordered_json head = JsonObject({
       {"name", TextField(garden.name)},
       {"last_spring_frost", DateField(garden.frosts.lastSpring)},
       {"first_fall_frost", DateField(garden.frosts.firstFall)},
       {"season", season ? NumberField(static_cast<int>(*season)) : FieldValue()},
       {"units", TextField(garden.units == UnitSystem::Metric ? "metric" : "imperial")},
   });
+  for (const auto& [key, value] : head.items()) json.Member(key, value);
 
-  nlohmann::ordered_json crops = nlohmann::ordered_json::array();
+  json.BeginArray("crops");
   for (std::size_t i = kCropCount; i < garden.crops.size(); ++i) {
-    crops.push_back(UserCropJson(garden.crops[i], i));
+    json.Element(UserCropJson(garden.crops[i], i));
   }
-  json["crops"] = std::move(crops);
+  json.EndArray();
 
-  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-  for (const GardenRow& row : garden.rows) rows.push_back(RowJson(garden, row));
-  json["rows"] = std::move(rows);
-  json["shopping_list"] = ShoppingJson(garden, shopping);
+  json.BeginArray("rows");
+  for (const GardenRow& row : garden.rows) json.Element(RowJson(garden, row));
+  json.EndArray();
+  json.Member("shopping_list", ShoppingJson(garden, shopping));
 
-  nlohmann::ordered_json tasks = nlohmann::ordered_json::array();
+  json.BeginArray("calendar");
   for (const CalendarEntry& entry : calendar.entries) {
     nlohmann::ordered_json task = JsonObject(CalendarRecord(garden, entry));
     task["title"] = std::string(TaskTitle(entry.task.kind));
-    tasks.push_back(std::move(task));
+    json.Element(task);
   }
-  json["calendar"] = std::move(tasks);
-  return json;
+  json.EndArray();
+  json.End();
 }
 
 }  // namespace plotmere

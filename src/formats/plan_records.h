@@ -2,7 +2,8 @@
 // A garden as fields: the calendar one task a record (CSV), and the whole plan with its computed
 // results as one JSON document.
 
-#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "formats/fields.h"
@@ -13,9 +14,11 @@
 namespace plotmere {
 
 // date, end_date, task, crop, length, unit, row, note.
+std::vector<std::string> CalendarFieldNames();
 std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar);
 
-nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& calendar,
-                                const ShoppingList& shopping);
+// The whole plan as one JSON document, written row by row and task by task.
+void WritePlanJson(std::ostream& out, const Garden& garden, const SeasonCalendar& calendar,
+                   const ShoppingList& shopping);
 
 }  // namespace plotmere

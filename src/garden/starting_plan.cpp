@@ -61,12 +61,9 @@ std::string TomlString(std::string_view text) {
 }  // namespace
 
 StartingFrosts PlaceholderFrosts(std::chrono::sys_days today, std::string about) {
-  const auto typed = [](std::chrono::month_day day) {
-    return TypedDate{std::nullopt, day.month(), day.day()};
-  };
   // The placeholders are real days of every year.
   const SeasonDays season =
-      ComingSeason({typed(kPlaceholderLastSpringFrost), typed(kPlaceholderFirstFallFrost)}, today);
+      ComingSeason(today, {kPlaceholderLastSpringFrost, kPlaceholderFirstFallFrost});
   return {{*season.lastSpring, *season.firstFall}, true, std::move(about)};
 }
 

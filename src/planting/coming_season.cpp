@@ -1,83 +1,86 @@
 #include "planting/coming_season.h"
 
-#include <array>
-
 namespace plotmere {
 namespace {
 
+using std::chrono::sys_days;
 using std::chrono::year;
 using std::chrono::year_month_day;
-using std::chrono::years;
 
-constexpr std::chrono::days kSpringOnlySeason{183};
-constexpr std::chrono::days kFurthestBack{182};
-constexpr std::chrono::days kFurthestAhead{183};
-
-year_month_day In(year y, const TypedDate& date) {
-  return {y, date.month, date.day};
-}
-
-// The days of a date past its month's end count on into the next month, which keeps their
-// order among real days.
-std::chrono::sys_days Days(year_month_day date) {
-  return std::chrono::sys_days{date};
-}
-
-// The seasons that can be the coming one: those beginning in the years around today's.
-std::array<year, 3> YearsAround(year_month_day today) {
-  return {today.year() - years{1}, today.year(), today.year() + years{1}};
-}
-
-// Whether the first fall frost after the last spring frost comes in the same calendar year; in
-// the southern hemisphere it comes in the next.
-bool OneYearsSeason(const TypedDate& lastSpring, const TypedDate& firstFall) {
-  return std::chrono::month_day{firstFall.month, firstFall.day} >
-         std::chrono::month_day{lastSpring.month, lastSpring.day};
+// The day itself, a 29th of February of a common year being the 1st of March, so that it can be
+// ordered; the date given back keeps the 29th for its caller to refuse.
+sys_days DayOf(const year_month_day& date) {
+  return sys_days{date.year() / date.month() / std::chrono::day{1}} +
+         std::chrono::days{static_cast<unsigned>(date.day()) - 1};
 }
 
 }  // namespace
 
-SeasonDays ComingSeason(const TypedFrostDates& typed, std::chrono::sys_days todayDays) {
-  const year_month_day today{todayDays};
-  const std::optional<TypedDate>& spring = typed.lastSpring;
-  const std::optional<TypedDate>& fall = typed.firstFall;
-  const auto given = [](const std::optional<TypedDate>& date) -> std::optional<year_month_day> {
-    if (!date) return std::nullopt;
-    return In(*date->year, *date);
-  };
-
-  if (spring && fall) {
-    const years fallAfterSpring{OneYearsSeason(*spring, *fall) ? 0 : 1};
-    if (spring->year && fall->year) return {given(spring), given(fall)};
-    if (spring->year) return {given(spring), In(*spring->year + fallAfterSpring, *fall)};
-    if (fall->year) return {In(*fall->year - fallAfterSpring, *spring), given(fall)};
-    for (const year y : YearsAround(today)) {
-      const year_month_day fallDay = In(y + fallAfterSpring, *fall);
-      if (fallDay >= today) return {In(y, *spring), fallDay};
-    }
-  }
-  if (spring) {
-    if (spring->year) return {given(spring), std::nullopt};
-    for (const year y : YearsAround(today)) {
-      if (Days(In(y, *spring)) + kSpringOnlySeason >= todayDays) return {In(y, *spring), {}};
-    }
-  }
-  if (fall) {
-    if (fall->year) return {std::nullopt, given(fall)};
-    const year_month_day thisYear = In(today.year(), *fall);
-    return {std::nullopt, thisYear >= today ? thisYear : In(today.year() + years{1}, *fall)};
-  }
-  return {};
+year_month_day SpringBefore(sys_days firstFall, std::chrono::month_day lastSpring) {
+  const year fallYear = year_month_day{firstFall}.year();
+  const year_month_day sameYear = fallYear / lastSpring;
+  return DayOf(sameYear) < firstFall ? sameYear : (fallYear - std::chrono::years{1}) / lastSpring;
 }
 
-year_month_day NearestOccurrence(const TypedDate& typed, std::chrono::sys_days today) {
-  if (typed.year) return In(*typed.year, typed);
+year_month_day FallAfter(sys_days lastSpring, std::chrono::month_day firstFall) {
+  const year springYear = year_month_day{lastSpring}.year();
+  const year_month_day sameYear = springYear / firstFall;
+  return DayOf(sameYear) > lastSpring ? sameYear : (springYear + std::chrono::years{1}) / firstFall;
+}
+
+SeasonDays ComingSeason(sys_days today, const MonthDayFrosts& frosts) {
+  const year thisYear = year_month_day{today}.year();
+  if (!frosts.lastSpring) {
+    if (!frosts.firstFall) return {};
+    const year_month_day fall = thisYear / *frosts.firstFall;
+    return {std::nullopt,
+            DayOf(fall) >= today ? fall : (thisYear + std::chrono::years{1}) / *frosts.firstFall};
+  }
+  // A season that began last year may still be on; one that begins next year is always to come.
+  for (year spring = thisYear - std::chrono::years{1};; spring += std::chrono::years{1}) {
+    const year_month_day lastSpring = spring / *frosts.lastSpring;
+    const sys_days springDay = DayOf(lastSpring);
+    if (frosts.firstFall) {
+      const year_month_day firstFall = FallAfter(springDay, *frosts.firstFall);
+      if (DayOf(firstFall) >= today) return {lastSpring, firstFall};
+    } else if (springDay + std::chrono::days{183} >= today) {
+      return {lastSpring, std::nullopt};
+    }
+  }
+}
+
+SeasonDays TypedSeason(sys_days today, const TypedFrostDates& typed) {
+  const auto full = [](const std::optional<TypedDate>& date) -> std::optional<year_month_day> {
+    if (!date || !date->year) return std::nullopt;
+    return *date->year / date->month / date->day;
+  };
+  const auto monthDay = [](const std::optional<TypedDate>& date) {
+    return date ? std::optional(date->month / date->day) : std::nullopt;
+  };
+  const std::optional<year_month_day> spring = full(typed.lastSpring);
+  const std::optional<year_month_day> fall = full(typed.firstFall);
+  if (spring && typed.firstFall && !fall) {
+    return {spring, FallAfter(DayOf(*spring), *monthDay(typed.firstFall))};
+  }
+  if (fall && typed.lastSpring && !spring) {
+    return {SpringBefore(DayOf(*fall), *monthDay(typed.lastSpring)), fall};
+  }
+  if (spring || fall) return {spring, fall};
+  return ComingSeason(today, {monthDay(typed.lastSpring), monthDay(typed.firstFall)});
+}
+
+year_month_day NearestOccurrence(sys_days today, const TypedDate& typed) {
+  if (typed.year) return *typed.year / typed.month / typed.day;
+  constexpr std::chrono::days kFurthestBack{182};
+  constexpr std::chrono::days kFurthestAhead{183};
   // Occurrences are at most 366 days apart, so one at least is in the 366 days of the window.
+  const year thisYear = year_month_day{today}.year();
   std::optional<year_month_day> nearest;
   std::chrono::days nearestAhead{};
-  for (const year y : YearsAround(year_month_day{today})) {
-    const year_month_day candidate = In(y, typed);
-    const std::chrono::days ahead = Days(candidate) - today;
+  for (year y = thisYear - std::chrono::years{1}; y <= thisYear + std::chrono::years{1};
+       y += std::chrono::years{1}) {
+    const year_month_day candidate = y / typed.month / typed.day;
+    const std::chrono::days ahead = DayOf(candidate) - today;
     if (ahead < -kFurthestBack || ahead > kFurthestAhead) continue;
     if (!nearest || std::chrono::abs(ahead) < std::chrono::abs(nearestAhead)) {
       nearest = candidate;

@@ -1,32 +1,47 @@
 #pragma once
-// The year a date typed as MM-DD stands for, from today. Frost dates belong to the coming season:
-// a season is a last spring frost and the first fall frost after it, and the coming one is the
-// first whose first fall frost is today or later (a last spring frost alone ends its season 183
-// days after it; a first fall frost alone is that day's next occurrence, today included). Any
-// other date is the occurrence nearest today, up to 182 days back or 183 ahead. A date typed in
-// full keeps its year, and an MM-DD beside a full frost date is placed by it.
-//
-// The days returned may be past their month's end (02-29 in a common year): the caller says so.
+// Frost dates given as a month and day, placed in a year. A season is a last spring frost and the
+// first fall frost after it, less than a year later; the coming season is the first whose first
+// fall frost is today or later.
 
 #include <chrono>
 #include <optional>
 
 #include "planting/date_text.h"
+#include "planting/frost_dates.h"
 
 namespace plotmere {
 
-struct TypedFrostDates {
-  std::optional<TypedDate> lastSpring;
-  std::optional<TypedDate> firstFall;
+// The last spring frost of the season that ends with this first fall frost.
+std::chrono::year_month_day SpringBefore(std::chrono::sys_days firstFall,
+                                         std::chrono::month_day lastSpring);
+// The first fall frost of the season that begins with this last spring frost.
+std::chrono::year_month_day FallAfter(std::chrono::sys_days lastSpring,
+                                      std::chrono::month_day firstFall);
+
+struct MonthDayFrosts {
+  std::optional<std::chrono::month_day> lastSpring;
+  std::optional<std::chrono::month_day> firstFall;
 };
 
+// The dates of the coming season. With only a last spring frost the season ends 183 days after
+// it; with only a first fall frost it is that day's next occurrence, today included. A 29th of
+// February in a year that has none comes out as a date that is not ok().
 struct SeasonDays {
   std::optional<std::chrono::year_month_day> lastSpring;
   std::optional<std::chrono::year_month_day> firstFall;
 };
+SeasonDays ComingSeason(std::chrono::sys_days today, const MonthDayFrosts& frosts);
 
-SeasonDays ComingSeason(const TypedFrostDates& typed, std::chrono::sys_days today);
+// Frost dates as typed: one in full keeps its year and places an MM-DD beside it in its season;
+// two MM-DD, or one alone, are of the coming season.
+struct TypedFrostDates {
+  std::optional<TypedDate> lastSpring;
+  std::optional<TypedDate> firstFall;
+};
+SeasonDays TypedSeason(std::chrono::sys_days today, const TypedFrostDates& typed);
 
-std::chrono::year_month_day NearestOccurrence(const TypedDate& typed, std::chrono::sys_days today);
+// Any other date: in full as it is, or as MM-DD the occurrence nearest today, up to 182 days back
+// or 183 ahead (of two as far, the nearer). It may be a date that is not ok(), as above.
+std::chrono::year_month_day NearestOccurrence(std::chrono::sys_days today, const TypedDate& typed);
 
 }  // namespace plotmere

@@ -9,6 +9,9 @@
 namespace plotmere {
 namespace {
 
+// The day the plans are read on, for the hints that place a date in the coming season.
+constexpr std::chrono::sys_days kToday{std::chrono::year{2026} / 12 / 20};
+
 using namespace std::chrono;
 
 // The placeholders of the season 2027.
@@ -42,14 +45,14 @@ TEST(StartingPlanTest, FrostDatesFromElsewhereSayWhereAndAreNoPlaceholders) {
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("placeholder"), std::string::npos);
-  const PlanReading reading = ReadPlan(text, TheBuiltInCrops());
+  const PlanReading reading = ReadPlan(text, TheBuiltInCrops(), kToday);
   EXPECT_TRUE(reading.errors.empty());
   EXPECT_EQ(reading.plan.frosts.lastSpring, sys_days{2027y / May / 1});
   EXPECT_EQ(reading.plan.frosts.firstFall, sys_days{2027y / October / 9});
 }
 
 TEST(StartingPlanTest, IsAPlanWithPlaceholderDates) {
-  const PlanReading reading = ReadPlan(StartingPlan(Placeholders(), "garden"), TheBuiltInCrops());
+  const PlanReading reading = ReadPlan(StartingPlan(Placeholders(), "garden"), TheBuiltInCrops(), kToday);
   for (const PlanError& error : reading.errors) {
     ADD_FAILURE() << error.position.line << ":" << error.position.column << ": " << error.message;
   }
@@ -65,10 +68,10 @@ TEST(StartingPlanTest, IsAPlanWithPlaceholderDates) {
 }
 
 TEST(StartingPlanTest, NameIsQuotedSafely) {
-  EXPECT_EQ(ReadPlan(StartingPlan(Placeholders(), "a \"b\" c:\\d"), TheBuiltInCrops()).plan.name,
+  EXPECT_EQ(ReadPlan(StartingPlan(Placeholders(), "a \"b\" c:\\d"), TheBuiltInCrops(), kToday).plan.name,
             "a \"b\" c:\\d");
   // A plan holds no control characters, so a name made of a file's name drops them.
-  EXPECT_EQ(ReadPlan(StartingPlan(Placeholders(), "bell\x07s"), TheBuiltInCrops()).plan.name,
+  EXPECT_EQ(ReadPlan(StartingPlan(Placeholders(), "bell\x07s"), TheBuiltInCrops(), kToday).plan.name,
             "bells");
 }
 
@@ -85,7 +88,8 @@ TEST(StartingPlanTest, NameFromAnyFileNameReadsBack) {
       {"\xc3", "\xEF\xBF\xBD"},           // a sequence cut short
   };
   for (const Case& c : cases) {
-    const PlanReading reading = ReadPlan(StartingPlan(Placeholders(), c.fileName), TheBuiltInCrops());
+    const PlanReading reading =
+        ReadPlan(StartingPlan(Placeholders(), c.fileName), TheBuiltInCrops(), kToday);
     EXPECT_TRUE(reading.errors.empty()) << c.fileName;
     EXPECT_EQ(reading.plan.name, c.name);
   }

@@ -2,14 +2,70 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "planting/date_text.h"
 
-namespace plotmere::test {
+namespace plotmere {
 namespace {
 
-using namespace std::chrono;
+using namespace std::chrono_literals;
+using std::chrono::month_day;
+
+std::string Text(const std::optional<std::chrono::year_month_day>& date) {
+  if (!date) return "none";
+  if (!date->ok()) return "not a day";
+  return DateText(std::chrono::sys_days{*date});
+}
+
+struct SeasonCase {
+  std::chrono::sys_days today;
+  MonthDayFrosts frosts;
+  std::string lastSpring;
+  std::string firstFall;
+};
+
+TEST(ComingSeason, IsTheFirstWhoseFirstFallFrostIsTodayOrLater) {
+  const month_day april20 = std::chrono::April / 20;
+  const month_day october15 = std::chrono::October / 15;
+  const month_day september15 = std::chrono::September / 15;
+  const month_day may10 = std::chrono::May / 10;
+  const SeasonCase cases[] = {
+      {2026y / 12 / 20, {april20, october15}, "2027-04-20", "2027-10-15"},
+      {2027y / 5 / 10, {april20, october15}, "2027-04-20", "2027-10-15"},
+      {2027y / 10 / 15, {april20, october15}, "2027-04-20", "2027-10-15"},
+      {2027y / 10 / 25, {april20, october15}, "2028-04-20", "2028-10-15"},
+      // South of the equator a season spans the new year.
+      {2026y / 12 / 20, {september15, may10}, "2026-09-15", "2027-05-10"},
+      {2027y / 5 / 10, {september15, may10}, "2026-09-15", "2027-05-10"},
+      {2027y / 10 / 25, {september15, may10}, "2027-09-15", "2028-05-10"},
+      // A last spring frost alone: its season ends 183 days later, on 10-20.
+      {2026y / 10 / 20, {april20, std::nullopt}, "2026-04-20", "none"},
+      {2026y / 10 / 21, {april20, std::nullopt}, "2027-04-20", "none"},
+      // A first fall frost alone: its next occurrence, today included.
+      {2027y / 10 / 15, {std::nullopt, october15}, "none", "2027-10-15"},
+      {2027y / 10 / 16, {std::nullopt, october15}, "none", "2028-10-15"},
+      {2027y / 10 / 16, {}, "none", "none"},
+      // 02-29 in 2027, which has none; in 2028 it is a day.
+      {2026y / 12 / 20, {std::chrono::February / 29, std::nullopt}, "not a day", "none"},
+      {2027y / 12 / 20, {std::chrono::February / 29, std::nullopt}, "2028-02-29", "none"},
+  };
+  for (const SeasonCase& c : cases) {
+    const SeasonDays season = ComingSeason(c.today, c.frosts);
+    EXPECT_EQ(Text(season.lastSpring), c.lastSpring) << DateText(c.today);
+    EXPECT_EQ(Text(season.firstFall), c.firstFall) << DateText(c.today);
+  }
+}
+
+TEST(ComingSeason, TheOtherFrostOfASeason) {
+  EXPECT_EQ(Text(SpringBefore(2027y / 10 / 15, std::chrono::April / 20)), "2027-04-20");
+  EXPECT_EQ(Text(SpringBefore(2027y / 5 / 10, std::chrono::September / 15)), "2026-09-15");
+  EXPECT_EQ(Text(FallAfter(2027y / 4 / 20, std::chrono::October / 15)), "2027-10-15");
+  EXPECT_EQ(Text(FallAfter(2026y / 9 / 15, std::chrono::May / 10)), "2027-05-10");
+  // The same day is no season.
+  EXPECT_EQ(Text(FallAfter(2027y / 4 / 20, std::chrono::April / 20)), "2028-04-20");
+}
 
 TypedDate Typed(const char* text) {
   const std::optional<TypedDate> date = ReadTypedDate(text);
@@ -22,7 +78,8 @@ std::optional<TypedDate> Maybe(const char* text) {
   return Typed(text);
 }
 
-std::string Text(const std::optional<year_month_day>& day) {
+// The date as typed, a day past its month's end included.
+std::string Fields(const std::optional<std::chrono::year_month_day>& day) {
   if (!day) return "-";
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day->year()),
@@ -30,12 +87,12 @@ std::string Text(const std::optional<year_month_day>& day) {
   return text;
 }
 
-sys_days Today(const char* text) {
+std::chrono::sys_days Today(const char* text) {
   const TypedDate date = Typed(text);
-  return sys_days{year_month_day{*date.year, date.month, date.day}};
+  return std::chrono::sys_days{std::chrono::year_month_day{*date.year, date.month, date.day}};
 }
 
-struct SeasonCase {
+struct TypedCase {
   const char* today;
   const char* lastSpring;  // as typed, or null
   const char* firstFall;
@@ -43,45 +100,26 @@ struct SeasonCase {
   const char* expectedFall;
 };
 
-TEST(ComingSeason, FrostDatesBelongToTheComingSeason) {
-  for (const SeasonCase& c : {
-           // A northern pair: the season whose fall frost has not passed.
-           SeasonCase{"2026-12-20", "04-20", "10-15", "2027-04-20", "2027-10-15"},
-           SeasonCase{"2027-05-10", "04-20", "10-15", "2027-04-20", "2027-10-15"},
-           SeasonCase{"2027-10-15", "04-20", "10-15", "2027-04-20", "2027-10-15"},
-           SeasonCase{"2027-10-25", "04-20", "10-15", "2028-04-20", "2028-10-15"},
-           // A southern pair: the fall frost in the year after the spring frost.
-           SeasonCase{"2026-12-20", "09-15", "05-10", "2026-09-15", "2027-05-10"},
-           SeasonCase{"2027-05-10", "09-15", "05-10", "2026-09-15", "2027-05-10"},
-           SeasonCase{"2027-10-25", "09-15", "05-10", "2027-09-15", "2028-05-10"},
-           // A spring frost alone: its season ends 183 days after it, 2027-10-20.
-           SeasonCase{"2026-12-20", "04-20", nullptr, "2027-04-20", "-"},
-           SeasonCase{"2027-10-20", "04-20", nullptr, "2027-04-20", "-"},
-           SeasonCase{"2027-10-21", "04-20", nullptr, "2028-04-20", "-"},
-           // 2026-09-15 and 183 days is 2027-03-17.
-           SeasonCase{"2027-03-17", "09-15", nullptr, "2026-09-15", "-"},
-           SeasonCase{"2027-03-18", "09-15", nullptr, "2027-09-15", "-"},
-           // A fall frost alone: its next occurrence, today included.
-           SeasonCase{"2027-10-15", nullptr, "10-15", "-", "2027-10-15"},
-           SeasonCase{"2027-10-16", nullptr, "10-15", "-", "2028-10-15"},
-           SeasonCase{"2027-06-01", nullptr, "05-10", "-", "2028-05-10"},
-           // A full date keeps its year, and places the MM-DD beside it.
-           SeasonCase{"2027-10-25", "2027-04-20", "10-15", "2027-04-20", "2027-10-15"},
-           SeasonCase{"2027-10-25", "04-20", "2027-10-15", "2027-04-20", "2027-10-15"},
-           SeasonCase{"2026-12-20", "2027-09-15", "05-10", "2027-09-15", "2028-05-10"},
-           SeasonCase{"2026-12-20", "09-15", "2028-05-10", "2027-09-15", "2028-05-10"},
-           SeasonCase{"2030-01-01", "2027-04-20", "2027-10-15", "2027-04-20", "2027-10-15"},
-           SeasonCase{"2030-01-01", "2027-04-20", nullptr, "2027-04-20", "-"},
-           // 02-29 stays as it is, to be refused where the season's year is a common one.
-           SeasonCase{"2027-05-10", "02-29", "10-15", "2027-02-29", "2027-10-15"},
-           SeasonCase{"2027-10-25", "02-29", "10-15", "2028-02-29", "2028-10-15"},
+TEST(TypedSeason, AFullDateKeepsItsYearAndPlacesTheOther) {
+  for (const TypedCase& c : {
+           TypedCase{"2027-10-25", "2027-04-20", "10-15", "2027-04-20", "2027-10-15"},
+           TypedCase{"2027-10-25", "04-20", "2027-10-15", "2027-04-20", "2027-10-15"},
+           TypedCase{"2026-12-20", "2027-09-15", "05-10", "2027-09-15", "2028-05-10"},
+           TypedCase{"2026-12-20", "09-15", "2028-05-10", "2027-09-15", "2028-05-10"},
+           TypedCase{"2030-01-01", "2027-04-20", "2027-10-15", "2027-04-20", "2027-10-15"},
+           TypedCase{"2030-01-01", "2027-04-20", nullptr, "2027-04-20", "-"},
+           TypedCase{"2030-01-01", nullptr, "2027-10-15", "-", "2027-10-15"},
+           // Two MM-DD are of the coming season; a day past its month's end stays as typed.
+           TypedCase{"2027-10-25", "04-20", "10-15", "2028-04-20", "2028-10-15"},
+           TypedCase{"2027-05-10", "02-29", "10-15", "2027-02-29", "2027-10-15"},
+           TypedCase{"2027-05-10", "2027-02-30", "10-15", "2027-02-30", "2027-10-15"},
        }) {
     const SeasonDays season =
-        ComingSeason({Maybe(c.lastSpring), Maybe(c.firstFall)}, Today(c.today));
+        TypedSeason(Today(c.today), {Maybe(c.lastSpring), Maybe(c.firstFall)});
     const std::string given = std::string(c.lastSpring ? c.lastSpring : "-") + " and " +
                               (c.firstFall ? c.firstFall : "-") + " on " + c.today;
-    EXPECT_EQ(Text(season.lastSpring), c.expectedSpring) << given;
-    EXPECT_EQ(Text(season.firstFall), c.expectedFall) << given;
+    EXPECT_EQ(Fields(season.lastSpring), c.expectedSpring) << given;
+    EXPECT_EQ(Fields(season.firstFall), c.expectedFall) << given;
   }
 }
 
@@ -104,10 +142,10 @@ TEST(NearestOccurrence, IsUpTo182DaysBackOr183Ahead) {
            Case{"2028-01-10", "02-29", "2028-02-29"},
            Case{"2026-12-20", "2030-06-01", "2030-06-01"},
        }) {
-    EXPECT_EQ(Text(NearestOccurrence(Typed(c.typed), Today(c.today))), c.expected)
+    EXPECT_EQ(Fields(NearestOccurrence(Today(c.today), Typed(c.typed))), c.expected)
         << c.typed << " on " << c.today;
   }
 }
 
 }  // namespace
-}  // namespace plotmere::test
+}  // namespace plotmere
