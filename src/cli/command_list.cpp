@@ -11,13 +11,14 @@ std::unique_ptr<Subcommand> AddPlanCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddAgendaCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddInitCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddChartCommand(CLI::App& parent);
+std::unique_ptr<Subcommand> AddFrostCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddDoneCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddHarvestCommand(CLI::App& parent);
 
 std::span<const SubcommandMaker> Subcommands() {
   static constexpr std::array kMakers = {
-      &AddCropsCommand, &AddReportCommand, &AddPlanCommand, &AddAgendaCommand,
-      &AddInitCommand,  &AddChartCommand,  &AddDoneCommand, &AddHarvestCommand,
+      &AddCropsCommand, &AddReportCommand, &AddPlanCommand, &AddAgendaCommand,  &AddInitCommand,
+      &AddChartCommand, &AddFrostCommand,  &AddDoneCommand, &AddHarvestCommand,
   };
   return kMakers;
 }

@@ -71,7 +71,7 @@ class DoneCommand : public Subcommand {
 
   int Run(const CommandContext& context) override {
     const std::chrono::sys_days date =
-        DateArgument("--date", date_, context.today).value_or(context.today);
+        DayArgument("--date", date_, context.today).value_or(context.today);
     const std::optional<LoadedPlan> plan = LoadPlan(file_, context);
     if (!plan) return kFailure;
     const TaskRef chosen = ChosenTask(*plan, task_);

@@ -39,7 +39,7 @@ class HarvestCommand : public Subcommand {
 
   int Run(const CommandContext& context) override {
     const std::chrono::sys_days date =
-        DateArgument("--date", date_, context.today).value_or(context.today);
+        DayArgument("--date", date_, context.today).value_or(context.today);
     if (!(amount_ >= 0 && amount_ <= kMostAmount)) {
       throw UsageError("the amount must be a number from 0 to 1000000000, not " +
                        PlainNumber(amount_));

@@ -1,5 +1,6 @@
 #include "formats/plan_ics.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,9 +74,9 @@ std::string Description(const GardenRow& row, const Task& task, const RowWords& 
 
 // The first sowing keeps the UID it had before rows were sown in succession, so that calendars
 // already imported are updated rather than doubled.
-std::string EventUid(const Garden& garden, const std::string& year, const GardenRow& row,
-                     const Task& task) {
-  std::vector<std::string> parts = {garden.name, year};
+std::string EventUid(const Garden& garden, const std::string& name, const std::string& year,
+                     const GardenRow& row, const Task& task) {
+  std::vector<std::string> parts = {name, year};
   if (row.ownId) {
     parts.push_back(row.id);
   } else {
@@ -89,7 +90,12 @@ std::string EventUid(const Garden& garden, const std::string& year, const Garden
 
 }  // namespace
 
-std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar& calendar) {
+std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar& calendar,
+                                     const std::string& planFile) {
+  // Without a name, UIDs would begin with a dot: hidden files to some calendars, and the same
+  // for every unnamed garden.
+  const std::string name =
+      garden.name.empty() ? std::filesystem::path(planFile).stem().string() : garden.name;
   const std::optional<std::chrono::year> season = SeasonYear(garden.frosts);
   const std::string year = season ? std::to_string(static_cast<int>(*season)) : "";
 
@@ -104,7 +110,7 @@ std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar&
                                : task.state == TaskState::Skipped ? "CANCELLED"
                                                                   : "";
     // The log's entries for the task and the earlier tasks of its cycle are what change it.
-    events.push_back({EventUid(garden, year, row, task), task.date, TaskSummary(task, row),
+    events.push_back({EventUid(garden, name, year, row, task), task.date, TaskSummary(task, row),
                       Description(row, task, *words[entry.row]), status, task.logEntries});
   }
   return events;
