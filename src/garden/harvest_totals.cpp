@@ -1,6 +1,9 @@
 #include "garden/harvest_totals.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "planting/metric.h"
 
 namespace plotmere {
 

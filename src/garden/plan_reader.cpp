@@ -353,7 +353,7 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
     if (auto harvest = ReadHarvest(fields)) plan.harvests.push_back(std::move(*harvest));
   });
   // The log names tasks and rows as the computed garden has them: checked once the rest holds.
-  if (errors.empty()) {
+  if (errors.empty() && (!plan.done.empty() || !plan.harvests.empty())) {
     std::vector<PlanError> logErrors = LogProblems(plan);
     errors.insert(errors.end(), logErrors.begin(), logErrors.end());
   }

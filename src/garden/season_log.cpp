@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <unordered_map>
 
 #include "garden/closest_word.h"
 #include "garden/plain_text.h"
@@ -88,6 +89,25 @@ std::optional<std::string> DateProblem(const Garden& garden, sys_days date) {
          std::to_string(y - 1) + " to " + std::to_string(y + 1) + ")";
 }
 
+// Every task's identity, folded to one case, so that a long log finds each task at once.
+std::unordered_map<std::string, TaskRef> TaskIndex(const Garden& garden) {
+  std::unordered_map<std::string, TaskRef> index;
+  for (std::size_t r = 0; r < garden.rows.size(); ++r) {
+    const GardenRow& row = garden.rows[r];
+    for (std::size_t t = 0; t < row.tasks.size(); ++t) {
+      index.emplace(Folded(TaskIdentity(row, row.tasks[t])), TaskRef{r, t});
+    }
+  }
+  return index;
+}
+
+std::optional<TaskRef> Lookup(const std::unordered_map<std::string, TaskRef>& index,
+                              std::string_view identity) {
+  const auto found = index.find(Folded(identity));
+  if (found == index.end()) return std::nullopt;
+  return found->second;
+}
+
 // Where each cycle of a row stands as its tasks are taken in season order.
 struct CycleState {
   days offset{0};          // how much later than planned its tasks now fall
@@ -141,10 +161,11 @@ std::vector<TaskRef> MatchTaskIdentity(const Garden& garden, std::string_view te
 
 std::vector<PlanError> LogProblems(const Plan& plan) {
   const Garden garden = PlannedGarden(plan);
+  const std::unordered_map<std::string, TaskRef> index = TaskIndex(garden);
   std::vector<PlanError> errors;
   std::map<TaskRef, SourcePosition> doneAt;
   for (const PlanDone& done : plan.done) {
-    const std::optional<TaskRef> task = FindTaskIdentity(garden, done.task);
+    const std::optional<TaskRef> task = Lookup(index, done.task);
     if (!task) {
       errors.push_back({done.taskPosition, UnknownTask(garden, done.task)});
     } else if (const auto [first, added] = doneAt.emplace(*task, done.taskPosition); !added) {
@@ -167,13 +188,16 @@ std::vector<PlanError> LogProblems(const Plan& plan) {
 }
 
 void ApplyLog(const Plan& plan, Garden& garden) {
+  // Most plans have no log: no index to build for them.
+  const std::unordered_map<std::string, TaskRef> index =
+      plan.done.empty() ? std::unordered_map<std::string, TaskRef>() : TaskIndex(garden);
   std::map<TaskRef, const PlanDone*> entries;
   for (const PlanDone& done : plan.done) {
-    if (const std::optional<TaskRef> task = FindTaskIdentity(garden, done.task)) {
+    if (const std::optional<TaskRef> task = Lookup(index, done.task)) {
       entries.emplace(*task, &done);
     }
   }
-  for (std::size_t r = 0; r < garden.rows.size(); ++r) {
+  for (std::size_t r = 0; r < garden.rows.size() && !entries.empty(); ++r) {
     GardenRow& row = garden.rows[r];
     std::map<std::pair<int, bool>, CycleState> cycles;
     for (std::size_t t = 0; t < row.tasks.size(); ++t) {

@@ -2,10 +2,9 @@
 
 #include <utility>
 
+#include "base/utf8.h"
 #include "planting/coming_season.h"
 #include "planting/date_text.h"
-
-#include "base/utf8.h"
 
 namespace plotmere {
 namespace {

@@ -80,7 +80,8 @@ struct Task {
   std::optional<std::chrono::sys_days> endDate;  // last day of a range, if it is one
   int sowing = 1;                                // of a row sown in succession, from 1
   TaskState state = TaskState::Planned;
-  // A done task's date is the day it was done; this is the day it was due, as planned.
+  // A done task's date is the day it was done; this is the day it was due, as planned. Set
+  // only in a garden whose log has entries.
   std::chrono::sys_days plannedDate{};
   // The log's entries for this task and the earlier tasks of its cycle, which re-date it.
   int logEntries = 0;
