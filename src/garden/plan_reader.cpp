@@ -3,7 +3,6 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <unordered_map>
 
@@ -122,8 +121,9 @@ std::optional<std::chrono::sys_days> Day(std::optional<std::chrono::year_month_d
 std::optional<PlanDone> ReadDone(const TomlFields& fields) {
   fields.ReportUnknownKeys(kDoneKeys, [](std::string_view) { return std::string(); });
   for (const char* key : {"task", "date"}) {
-    if (!fields.Has(key))
+    if (!fields.Has(key)) {
       fields.Error(fields.TablePosition(), "this [[done]] has no " + std::string(key));
+    }
   }
   const std::optional<std::string> task = fields.Text("task");
   const std::optional<std::chrono::sys_days> date = Day(fields.Date("date"));
@@ -291,9 +291,7 @@ void ReportSameIds(const std::vector<RowDraft>& rows, std::vector<PlanError>& er
   std::unordered_map<std::string, SourcePosition> seen;
   for (const RowDraft& row : rows) {
     if (!row.id) continue;
-    std::string folded = *row.id;
-    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const auto [first, added] = seen.emplace(folded, row.idPosition);
+    const auto [first, added] = seen.emplace(FoldedIdentity(*row.id), row.idPosition);
     if (!added) {
       errors.push_back({row.idPosition, "another [[row]] has the id \"" + *row.id +
                                             "\" already, at line " +

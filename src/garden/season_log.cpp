@@ -14,12 +14,6 @@ namespace {
 using std::chrono::days;
 using std::chrono::sys_days;
 
-std::string Folded(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return folded;
-}
-
 bool StartsWithInAnyCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && SameIdentity(text.substr(0, prefix.size()), prefix);
 }
@@ -55,11 +49,11 @@ std::string UnknownTask(const Garden& garden, std::string_view identity) {
   for (const GardenRow& row : garden.rows) {
     for (const Task& task : row.tasks) {
       identities.push_back(TaskIdentity(row, task));
-      folded.push_back(Folded(identities.back()));
+      folded.push_back(FoldedIdentity(identities.back()));
     }
   }
   const std::vector<std::string_view> candidates(folded.begin(), folded.end());
-  if (const auto closest = ClosestWord(Folded(identity), candidates)) {
+  if (const auto closest = ClosestWord(FoldedIdentity(identity), candidates)) {
     const auto at = std::find(folded.begin(), folded.end(), *closest) - folded.begin();
     message += "; did you mean " + identities[static_cast<std::size_t>(at)] + "?";
   }
@@ -95,7 +89,7 @@ std::unordered_map<std::string, TaskRef> TaskIndex(const Garden& garden) {
   for (std::size_t r = 0; r < garden.rows.size(); ++r) {
     const GardenRow& row = garden.rows[r];
     for (std::size_t t = 0; t < row.tasks.size(); ++t) {
-      index.emplace(Folded(TaskIdentity(row, row.tasks[t])), TaskRef{r, t});
+      index.emplace(FoldedIdentity(TaskIdentity(row, row.tasks[t])), TaskRef{r, t});
     }
   }
   return index;
@@ -103,7 +97,7 @@ std::unordered_map<std::string, TaskRef> TaskIndex(const Garden& garden) {
 
 std::optional<TaskRef> Lookup(const std::unordered_map<std::string, TaskRef>& index,
                               std::string_view identity) {
-  const auto found = index.find(Folded(identity));
+  const auto found = index.find(FoldedIdentity(identity));
   if (found == index.end()) return std::nullopt;
   return found->second;
 }
@@ -116,6 +110,12 @@ struct CycleState {
 };
 
 }  // namespace
+
+std::string FoldedIdentity(std::string_view identity) {
+  std::string folded(identity);
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
 
 bool SameIdentity(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -21,6 +21,9 @@ struct TaskRef {
 // Texts equal in any case: identities are matched so.
 bool SameIdentity(std::string_view a, std::string_view b);
 
+// The identity in lower case, the form two identities equal in any case share.
+std::string FoldedIdentity(std::string_view identity);
+
 // The task or row of that identity, in any case.
 std::optional<TaskRef> FindTaskIdentity(const Garden& garden, std::string_view identity);
 std::optional<std::size_t> FindRowIdentity(const Garden& garden, std::string_view identity);
