@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "garden/crop_field_forms.h"
-#include "garden/plain_text.h"
+#include "unicode/utf8_text.h"
 
 namespace plotmere {
 namespace {
