@@ -21,6 +21,7 @@ std::string_view SeedKindName(SeedKind kind) {
 PlantingCrop BuiltInCrop(const CropTable& table, int k) {
   PlantingCrop crop;
   crop.record = table.at(static_cast<std::size_t>(k));
+  crop.number = static_cast<std::size_t>(k);
   if (k == kOnions) crop.seedKind = SeedKind::Sets;
   if (k == kPotatoes) {
     crop.seedKind = SeedKind::Pieces;

@@ -3,6 +3,8 @@
 // The screens once chose those wordings by crop index; here they are properties, so that a
 // crop of the user's own goes through the same computation and the same words.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,15 @@ std::string_view SeedKindName(SeedKind kind);
 
 struct PlantingCrop {
   CropRecord record;
+  // Its number in the list of the table's crops (1 to 23) and the library's (from 24), which
+  // never changes meaning; nothing for a plan's own crop, which goes by its name.
+  std::optional<std::size_t> number;
+  std::string family;              // botanical: "Solanaceae"
+  std::vector<std::string> names;  // other names gardeners use, in upper case as the name is
+  std::string note;                // when to plant and harvest a crop the weeks cannot hold
+  std::string source;              // where its figures come from
+  std::string derived;             // how any figure was converted from its source
+  std::string like;                // a plan's own crop: the crop it starts from, as written
   SeedKind seedKind = SeedKind::Seed;
   // The word before " seed pieces." for SeedKind::Pieces: "potato" for POTATOES.
   std::string piecesName;

@@ -92,6 +92,14 @@ std::string UpperCased(std::string_view text) {
 }
 
 std::string MatchKey(std::string_view text) {
+  // Most names are ASCII, and ASCII is its own composition: only its letters change.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+    std::string key(text);
+    for (char& c : key) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;
+  }
   return Mapped(text, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE |
                                                      UTF8PROC_CASEFOLD));
 }
