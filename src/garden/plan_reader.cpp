@@ -3,15 +3,16 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 
-#include "garden/same_crop_name.h"
+#include "garden/own_crops.h"
 #include "garden/toml_fields.h"
-#include "garden/user_crop_reader.h"
 #include "planting/arithmetic.h"
 #include "planting/crop_matching.h"
 #include "planting/plain_number.h"
 #include "planting/planting.h"
+#include "unicode/utf8_text.h"
 
 namespace plotmere {
 namespace {
@@ -77,7 +78,7 @@ void ForEachTable(const toml::table& document, std::string_view key, std::vector
       errors.push_back({PositionOf(element.source()), wrong});
       continue;
     }
-    readOne(TomlFields(*table, form, errors));
+    readOne(*table, TomlFields(*table, form, errors));
   }
 }
 
@@ -104,27 +105,6 @@ void ReadTopLevel(const TomlFields& top, Plan& plan) {
   }
 }
 
-// The user's crops join the list after the built-in ones, each under a name of its own.
-void AddUserCrops(const std::vector<UserCrop>& userCrops, Plan& plan,
-                  std::vector<PlanError>& errors) {
-  const std::size_t builtIns = plan.crops.size();
-  for (const UserCrop& user : userCrops) {
-    const std::string& name = user.crop.record.name;
-    const auto same = std::find_if(plan.crops.begin(), plan.crops.end(), [&](const auto& crop) {
-      return IsSameCropName(crop.record.name, name);
-    });
-    if (same != plan.crops.end()) {
-      const bool builtIn = static_cast<std::size_t>(same - plan.crops.begin()) < builtIns;
-      const std::string& other = same->record.name;
-      errors.push_back({user.namePosition,
-                        builtIn ? "the name " + name + " is taken by the built-in crop " + other
-                                : "another [[crop]] is named " + other + " already"});
-      continue;
-    }
-    plan.crops.push_back(user.crop);
-  }
-}
-
 float RowFeet(double length, UnitSystem units) {
   return units == UnitSystem::Metric ? FeetFromMetres(length) : HeldAsSingle(length);
 }
@@ -145,11 +125,14 @@ class CropFinder {
 };
 
 void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder, Plan& plan,
-            std::vector<PlanError>& errors) {
+            bool ownCrops, std::vector<PlanError>& errors) {
   std::optional<std::size_t> crop;
   if (draft.crop) {
     const CropMatch& match = finder.Find(*draft.crop);
-    if (match.outcome == MatchOutcome::Found) {
+    const std::string numberProblem = LibraryNumberProblem(*draft.crop, ownCrops, plan.crops);
+    if (!numberProblem.empty()) {
+      errors.push_back({draft.cropPosition, numberProblem});
+    } else if (match.outcome == MatchOutcome::Found) {
       crop = match.index;
     } else {
       errors.push_back({draft.cropPosition, MatchProblem(plan.crops, *draft.crop, match)});
@@ -179,10 +162,32 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
   plan.rows.push_back({*crop, *draft.length, rowFeet, draft.note, draft.fall});
 }
 
+// Invalid UTF-8 reported where it begins, its column counted in characters as toml++ counts.
+std::optional<PlanError> InvalidUtf8(std::string_view text) {
+  const auto at = FirstInvalidUtf8(text);
+  if (!at) return std::nullopt;
+  SourcePosition position{1, 1};
+  for (std::size_t i = 0; i < *at; ++i) {
+    if (text[i] == '\n') {
+      position = {position.line + 1, 1};
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++position.column;
+    }
+  }
+  char byte[8];
+  std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[*at]));
+  return PlanError{position, std::string("not valid UTF-8: the byte ") + byte +
+                       " begins no character; a plan file is text in UTF-8"};
+}
+
 }  // namespace
 
-PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns) {
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> known) {
   PlanReading reading;
+  if (auto invalid = InvalidUtf8(text)) {
+    reading.errors.push_back(std::move(*invalid));
+    return reading;
+  }
   toml::table document;
   try {
     document = toml::parse(text);
@@ -196,19 +201,20 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
   std::vector<PlanError>& errors = reading.errors;
   ReadTopLevel(TomlFields(document, "", errors), plan);
 
-  std::vector<UserCrop> userCrops;
-  ForEachTable(document, "crop", errors, [&](const TomlFields& fields) {
-    if (auto crop = ReadUserCrop(fields)) userCrops.push_back(std::move(*crop));
-  });
-  plan.crops.assign(builtIns.begin(), builtIns.end());
-  AddUserCrops(userCrops, plan, errors);
+  std::vector<const toml::table*> cropTables;
+  ForEachTable(document, "crop", errors,
+               [&](const toml::table& table, const TomlFields&) { cropTables.push_back(&table); });
+  plan.crops = PlanCrops(known, cropTables, errors);
 
   std::vector<RowDraft> rows;
-  ForEachTable(document, "row", errors,
-               [&](const TomlFields& fields) { rows.push_back(ReadRow(fields)); });
+  ForEachTable(document, "row", errors, [&](const toml::table&, const TomlFields& fields) {
+    rows.push_back(ReadRow(fields));
+  });
   const SourceLines source(text);
   CropFinder finder(plan.crops);
-  for (const RowDraft& row : rows) AddRow(row, source, finder, plan, errors);
+  for (const RowDraft& row : rows) {
+    AddRow(row, source, finder, plan, !cropTables.empty(), errors);
+  }
 
   std::stable_sort(errors.begin(), errors.end(),
                    [](const PlanError& a, const PlanError& b) { return a.position < b.position; });

@@ -15,7 +15,8 @@ struct PlanReading {
   std::vector<PlanError> errors;  // in the order of the file; a TOML syntax error comes alone
 };
 
-// builtIns are the table's crops in list order, which the user's own follow.
-PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns);
+// known are the crops the program knows, numbered: the table's in list order, then the
+// library's. The plan's own crops follow them, and replace a library crop of their name.
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> known);
 
 }  // namespace plotmere

@@ -15,7 +15,13 @@ struct UserCrop {
   SourcePosition namePosition;  // its name
 };
 
-// The crop, or nothing when it lacks a name; every problem is reported through fields.
-std::optional<UserCrop> ReadUserCrop(const TomlFields& fields);
+// The crop, or nothing when it lacks a name; every problem is reported through fields. A crop
+// `like` another starts from all of that crop's fields but its name, other names, source and
+// derivation, and its own keys override them; otherwise it starts from no data.
+std::optional<UserCrop> ReadUserCrop(const TomlFields& fields, const PlantingCrop* like);
+
+// The [[crop]]'s name as the crop takes it, trimmed and in upper case, read before the crop is:
+// empty when it has none or a wrong one, which ReadUserCrop reports.
+std::string UserCropName(const toml::table& table);
 
 }  // namespace plotmere
