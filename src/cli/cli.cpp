@@ -7,7 +7,7 @@
 
 #include "cli/command_errors.h"
 #include "cli/command_list.h"
-#include "crops/crop_table.h"
+#include "library/known_crops.h"
 
 #ifndef PLOTMERE_VERSION
 #error "the build defines PLOTMERE_VERSION"
@@ -15,13 +15,6 @@
 
 namespace plotmere::cli {
 namespace {
-
-std::vector<PlantingCrop> TableCrops() {
-  DataReader reader;
-  CropTable table;
-  LoadCropTable(reader, table);
-  return BuiltInCrops(table);
-}
 
 // "plotmere: what is wrong", then where to look.
 int UsageFailure(std::ostream& err, std::string message) {
@@ -93,7 +86,7 @@ Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std
     return {Next::ClassicQuick, kSuccess};
   }
 
-  const std::vector<PlantingCrop> crops = TableCrops();
+  const std::vector<PlantingCrop> crops = KnownCrops();
   CommandContext context{out, err, crops};
   for (const auto& subcommand : subcommands) {
     if (!subcommand->Chosen()) continue;

@@ -1,52 +1,33 @@
-// plotmere crops: the crops, one a line, with how each is started and its week fields.
+// plotmere crops: the crops, one a line, with each one's family and how it is started.
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "cli/command_errors.h"
+#include "cli/output_format.h"
+#include "cli/subcommand.h"
+#include "display/locale_charset.h"
 #include "formats/csv_writer.h"
 #include "formats/json_writer.h"
-#include "cli/output_format.h"
 #include "formats/report_record.h"
-#include "cli/subcommand.h"
-#include "planting/plain_number.h"
-#include "planting/week_schedule.h"
+#include "planting/schedule_words.h"
+#include "unicode/utf8_text.h"
 
 namespace plotmere::cli {
 namespace {
 
-std::string Weeks(const char* field, float weeks) {
-  return std::string(field) + " " + PlainNumber(weeks);
-}
-
-// "indoors and transplanted (springStart 6, ...)", "sown directly (...)" or "no schedule".
-std::string HowStarted(const CropRecord& crop) {
-  switch (ScheduleOf(crop).start) {
-    case StartKind::Transplanted:
-      return "indoors and transplanted (" + Weeks("springStart", crop.springStart) + ", " +
-             Weeks("transplantWeeks", crop.transplantWeeks) + ", " +
-             Weeks("transplantToHarvest", crop.transplantToHarvest) + ", " +
-             Weeks("harvestWeeks", crop.harvestWeeks) + ", " + Weeks("fallStart", crop.fallStart) +
-             ")";
-    case StartKind::Direct:
-      return "sown directly (" + Weeks("springStart", crop.springStart) + ", seedToHarvest " +
-             crop.seedToHarvest + ", " + Weeks("harvestWeeks", crop.harvestWeeks) + ", " +
-             Weeks("fallStart", crop.fallStart) + ")";
-    case StartKind::None:
-      break;
-  }
-  return "no schedule";
-}
-
-Record CropFields(std::size_t number, const CropRecord& crop) {
-  Record record = {
-      {"number", NumberField(static_cast<double>(number))},
-      {"crop", TextField(crop.name)},
-  };
-  const Record timing = TimingFields(crop);
+Record CropFields(const PlantingCrop& crop) {
+  Record record = CropIdentityFields(crop);
+  const Record timing = TimingFields(crop.record);
   record.insert(record.end(), timing.begin(), timing.end());
   return record;
+}
+
+// The text padded with blanks to `width` columns of a terminal.
+std::string Padded(std::string text, int width) {
+  text.append(static_cast<std::size_t>(std::max(0, width - DisplayWidth(text))), ' ');
+  return text;
 }
 
 class CropsCommand : public Subcommand {
@@ -57,22 +38,11 @@ class CropsCommand : public Subcommand {
   int Run(CommandContext& context) override {
     const std::vector<PlantingCrop>& crops = context.crops;
     if (format_.Chosen() == Format::Text) {
-      std::size_t width = 0;
-      for (const PlantingCrop& crop : crops) width = std::max(width, crop.record.name.size());
-      for (std::size_t i = 0; i < crops.size(); ++i) {
-        const CropRecord& crop = crops[i].record;
-        std::string name = crop.name;
-        name.resize(width, ' ');
-        char number[24];
-        std::snprintf(number, sizeof number, "%2zu", i + 1);
-        context.out << number << "  " << name << "  " << HowStarted(crop) << '\n';
-      }
+      WriteText(context.out, crops);
       return kSuccess;
     }
     std::vector<Record> records;
-    for (std::size_t i = 0; i < crops.size(); ++i) {
-      records.push_back(CropFields(i + 1, crops[i].record));
-    }
+    for (const PlantingCrop& crop : crops) records.push_back(CropFields(crop));
     if (format_.Chosen() == Format::Csv) {
       WriteCsv(context.out, records);
     } else {
@@ -84,13 +54,35 @@ class CropsCommand : public Subcommand {
   }
 
  private:
+  // " 5  BROCCOLI    Brassicaceae   indoors 12 weeks before the last frost, ..."
+  static void WriteText(std::ostream& out, const std::vector<PlantingCrop>& crops) {
+    const bool utf8 = LocaleIsUtf8();
+    std::vector<std::string> names;
+    int nameWidth = 0;
+    int familyWidth = 0;
+    for (const PlantingCrop& crop : crops) {
+      names.push_back(utf8 ? crop.record.name : AsciiFallback(crop.record.name));
+      nameWidth = std::max(nameWidth, DisplayWidth(names.back()));
+      familyWidth = std::max(familyWidth, DisplayWidth(crop.family));
+    }
+    for (std::size_t i = 0; i < crops.size(); ++i) {
+      const PlantingCrop& crop = crops[i];
+      char number[24] = "";
+      if (crop.number) std::snprintf(number, sizeof number, "%2zu", *crop.number);
+      out << Padded(number, 2) << "  " << Padded(names[i], nameWidth) << "  "
+          << Padded(crop.family, familyWidth) << "  " << ScheduleInWords(ScheduleOf(crop.record))
+          << '\n';
+    }
+  }
+
   FormatOption format_;
 };
 
 }  // namespace
 
 std::unique_ptr<Subcommand> AddCropsCommand(CLI::App& parent) {
-  CLI::App* app = parent.add_subcommand("crops", "List the crops, with how each is started");
+  CLI::App* app = parent.add_subcommand(
+      "crops", "List the crops, with each one's family and how it is started");
   return std::make_unique<CropsCommand>(*app);
 }
 

@@ -55,7 +55,7 @@ class ReportCommand : public Subcommand {
       throw UsageError(*problem);
     }
 
-    const PlantingReport report{crop, place + 1, ComputePlanting(crop, row.rowFeet, frosts), units,
+    const PlantingReport report{crop, ComputePlanting(crop, row.rowFeet, frosts), units,
                                 row.typedLength};
     switch (format_.Chosen()) {
       case Format::Csv:

@@ -15,7 +15,7 @@ namespace plotmere::cli {
 struct CommandContext {
   std::ostream& out;
   std::ostream& err;
-  const std::vector<PlantingCrop>& crops;  // the table's 23, in list order
+  const std::vector<PlantingCrop>& crops;  // the table's 23, then the library's, in list order
 };
 
 class Subcommand {

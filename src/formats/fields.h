@@ -15,8 +15,13 @@ struct FieldNumber {
   double value = 0;
 };
 
-// Nothing (an empty CSV field, null in JSON), a text, a number or a yes/no.
-using FieldValue = std::variant<std::monostate, std::string, FieldNumber, bool>;
+// Several texts: one CSV field, the texts apart by "; ", or a JSON array.
+struct FieldTexts {
+  std::vector<std::string> texts;
+};
+
+// Nothing (an empty CSV field, null in JSON), a text, a number, a yes/no or a list of texts.
+using FieldValue = std::variant<std::monostate, std::string, FieldNumber, bool, FieldTexts>;
 
 struct Field {
   std::string name;
@@ -31,5 +36,7 @@ FieldValue TextField(std::string text);
 // An empty text, or the table's "0" for no data, is nothing.
 FieldValue TextOrNothing(const std::string& text);
 FieldValue DateField(std::optional<std::chrono::sys_days> date);
+// A crop's list number, or nothing for a plan's own crop.
+FieldValue CropNumberField(std::optional<std::size_t> number);
 
 }  // namespace plotmere

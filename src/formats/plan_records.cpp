@@ -28,11 +28,15 @@ Record CalendarRecord(const Garden& garden, const CalendarEntry& entry) {
 }
 
 // A crop of the user's own as the plan defines it, in the table's units.
-nlohmann::ordered_json UserCropJson(const PlantingCrop& crop, std::size_t number) {
+nlohmann::ordered_json UserCropJson(const PlantingCrop& crop) {
   const CropRecord& r = crop.record;
   return JsonObject({
-      {"crop_number", NumberField(static_cast<double>(number))},
+      {"crop_number", CropNumberField(crop.number)},
       {"name", TextField(r.name)},
+      {"like", TextOrNothing(crop.like)},
+      {"family", TextOrNothing(crop.family)},
+      {"names", FieldTexts{crop.names}},
+      {"note", TextOrNothing(crop.note)},
       {"seed_kind", TextField(std::string(SeedKindName(crop.seedKind)))},
       {"seed_ounces", NumberField(r.seedOunces)},
       {"spacing", TextField(r.spacing)},
@@ -52,6 +56,8 @@ nlohmann::ordered_json UserCropJson(const PlantingCrop& crop, std::size_t number
       {"sun", TextField(r.sunCode)},
       {"soil", TextField(r.soil)},
       {"soil_more", TextField(r.soilMore)},
+      {"source", TextOrNothing(crop.source)},
+      {"derived", TextOrNothing(crop.derived)},
   });
 }
 
@@ -59,8 +65,9 @@ nlohmann::ordered_json RowJson(const Garden& garden, const GardenRow& row) {
   const PlantingCrop& crop = garden.CropOf(row);
   nlohmann::ordered_json json = JsonObject({
       {"row", NumberField(static_cast<double>(row.number))},
-      {"crop_number", NumberField(static_cast<double>(row.crop + 1))},
+      {"crop_number", CropNumberField(crop.number)},
       {"crop", TextField(crop.record.name)},
+      {"family", TextOrNothing(crop.family)},
       {"length", NumberField(row.length)},
       {"length_unit", TextField(LengthUnitName(garden.units))},
       {"note", TextField(row.note)},
@@ -68,7 +75,7 @@ nlohmann::ordered_json RowJson(const Garden& garden, const GardenRow& row) {
       {"has_schedule", row.HasSchedule()},
   });
   json["report"] =
-      JsonObject(ReportRecord({crop, row.crop + 1, row.planting, garden.units, row.length}));
+      JsonObject(ReportRecord({crop, row.planting, garden.units, row.length}));
   return json;
 }
 
@@ -85,7 +92,7 @@ nlohmann::ordered_json ShoppingJson(const Garden& garden, const ShoppingList& sh
     std::string sentence = PlainText(SeedSentence(crop, item.seedOunces, garden.units));
     if (!sentence.empty() && sentence.back() == '\n') sentence.pop_back();
     seed.push_back(JsonObject({
-        {"crop_number", NumberField(static_cast<double>(item.crop + 1))},
+        {"crop_number", CropNumberField(crop.number)},
         {"crop", TextField(crop.record.name)},
         {"length", NumberField(item.length)},
         {"length_unit", TextField(LengthUnitName(garden.units))},
@@ -128,8 +135,8 @@ nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& cale
   });
 
   nlohmann::ordered_json crops = nlohmann::ordered_json::array();
-  for (std::size_t i = kCropCount; i < garden.crops.size(); ++i) {
-    crops.push_back(UserCropJson(garden.crops[i], i + 1));
+  for (const PlantingCrop& crop : garden.crops) {
+    if (!crop.number) crops.push_back(UserCropJson(crop));
   }
   json["crops"] = std::move(crops);
 

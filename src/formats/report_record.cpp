@@ -41,9 +41,19 @@ Pieces ReportPieces(const PlantingReport& report) {
   pieces.Append(QuantityPieces(crop, report.result, report.units, report.typedLength));
   pieces.Append(GrowthAndSitePieces(crop, report.units));
   if (HasGrowthData(crop)) pieces.LineEnd().Append(TimingPieces(crop));
+  if (!crop.note.empty()) pieces.LineEnd().Text(crop.note).LineEnd();
   const Pieces dates = DatePieces(crop, report.result);
   if (!dates.all().empty()) pieces.LineEnd().Append(dates);
   return pieces;
+}
+
+Record CropIdentityFields(const PlantingCrop& crop) {
+  return {
+      {"crop_number", CropNumberField(crop.number)},
+      {"crop", TextField(crop.record.name)},
+      {"family", TextOrNothing(crop.family)},
+      {"names", FieldTexts{crop.names}},
+  };
 }
 
 Record TimingFields(const CropRecord& crop) {
@@ -70,9 +80,8 @@ Record ReportRecord(const PlantingReport& report) {
   const Measure fertilizer = ShownFertilizer(amounts.fertilizerCups, units);
   const bool bracket = seed.form == SeedForm::Bracket;
 
-  Record record = {
-      {"crop_number", NumberField(static_cast<double>(report.cropNumber))},
-      {"crop", TextField(crop.name)},
+  Record record = CropIdentityFields(report.crop);
+  record.insert(record.end(), {
       {"length", NumberField(report.typedLength)},
       {"length_unit", TextField(metric ? "metres" : "feet")},
       {"yield", NumberField(yield.value)},
@@ -96,7 +105,8 @@ Record ReportRecord(const PlantingReport& report) {
       {"summer", Season(crop, 1)},
       {"fall", Season(crop, 2)},
       {"winter", Season(crop, 3)},
-  };
+      {"note", TextOrNothing(report.crop.note)},
+  });
   const Record timing = TimingFields(crop);
   record.insert(record.end(), timing.begin(), timing.end());
   record.push_back({"last_spring_frost", DateField(result.frosts.lastSpring)});

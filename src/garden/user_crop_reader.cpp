@@ -59,13 +59,17 @@ const FactKey kFactKeys[] = {
     {"derived", &PlantingCrop::derived},
 };
 
-std::vector<std::string_view> KnownKeys() {
+}  // namespace
+
+std::vector<std::string_view> CropKeys() {
   std::vector<std::string_view> keys = {"name", "names", "like", "seed_kind"};
   for (const FactKey& fact : kFactKeys) keys.push_back(fact.key);
   for (const TextKey& text : kTextKeys) keys.push_back(text.key);
   for (const NumberKey& number : kNumberKeys) keys.push_back(number.key);
   return keys;
 }
+
+namespace {
 
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -106,14 +110,6 @@ std::string NumberProblem(const NumberKey& number, double value) {
   if (value < 0) return key + " must not be negative";
   if (value > std::numeric_limits<float>::max()) return key + " is too large";
   return "";
-}
-
-// A botanical family's name: one capitalised word ending in "aceae", such as "Solanaceae".
-bool IsFamilyForm(std::string_view family) {
-  if (family.size() <= 5 || !family.ends_with("aceae") || family[0] < 'A' || family[0] > 'Z') {
-    return false;
-  }
-  return std::all_of(family.begin() + 1, family.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // Where a [[crop]] begins when it is like no other: the table's texts for no data.
@@ -202,7 +198,7 @@ std::string UserCropName(const toml::table& table) {
 }
 
 std::optional<UserCrop> ReadUserCrop(const TomlFields& fields, const PlantingCrop* like) {
-  fields.ReportUnknownKeys(KnownKeys(), [](std::string_view key) -> std::string {
+  fields.ReportUnknownKeys(CropKeys(), [](std::string_view key) -> std::string {
     if (key == "last_spring_frost" || key == "first_fall_frost" || key == "units") {
       return "; it is a top-level key, and top-level keys go at the top of the file, before the "
              "first [[row]] or [[crop]]";
