@@ -20,6 +20,11 @@ bool IsRequired(std::string_view key) {
 }
 
 void CheckEveryKey(const toml::table& document, std::vector<PlanError>& errors) {
+  for (auto&& [key, value] : document) {
+    if (key.str() != "crop") {
+      errors.push_back({PositionOf(key.source()), "the crop library holds [[crop]] tables only"});
+    }
+  }
   const toml::array* entries = document["crop"].as_array();
   if (!entries) return;
   for (const toml::node& entry : *entries) {
@@ -55,9 +60,6 @@ LibraryReading ReadCropLibrary(std::string_view text, std::span<const PlantingCr
   PlanReading reading = ReadPlan(text, tableCrops);
   library.errors = std::move(reading.errors);
   const Plan& plan = reading.plan;
-  if (!plan.rows.empty() || !plan.name.empty() || plan.frosts.lastSpring || plan.frosts.firstFall) {
-    library.errors.push_back({{1, 1}, "the crop library holds [[crop]] tables only"});
-  }
   try {
     CheckEveryKey(toml::parse(text), library.errors);
   } catch (const toml::parse_error&) {

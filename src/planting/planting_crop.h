@@ -44,6 +44,8 @@ struct PlantingCrop {
   // "Plant NAME seeds directly into the garden", its timing going on in the same line, in place
   // of "Since NAME do not transplant well, ...".
   bool sownInOneLine = false;
+
+  bool operator==(const PlantingCrop&) const = default;
 };
 
 // Crop k (1 to 23) of the table with the wording the screens give it.
