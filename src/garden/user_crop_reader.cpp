@@ -186,7 +186,9 @@ void ReadFields(const TomlFields& fields, PlantingCrop& crop) {
       crop.piecesName.clear();
     } else {
       fields.Error(fields.PositionOf("seed_kind"),
-                   "seed_kind must be \"seed\", \"sets\" or \"pieces\", not \"" + *kind + "\"");
+                   "seed_kind must be \"seed\", \"sets\", \"pieces\", \"cloves\", \"bulbs\", "
+                   "\"crowns\", \"plants\" or \"slips\", not \"" +
+                       *kind + "\"");
     }
   }
 }

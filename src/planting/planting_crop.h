@@ -13,17 +13,29 @@
 
 namespace plotmere {
 
-// What is bought to start the crop.
+// What is bought to start the crop. The crop's seedOunces holds ounces of it, or for the kinds
+// bought by the plant, how many of them a 10-foot row takes.
 enum class SeedKind {
   Seed,    // ounces of seed, by bracket or whole ounces
   Sets,    // ounces of onion sets, worded as ONIONS'
   Pieces,  // whole pounds of seed pieces, worded as POTATOES'
+  Cloves,  // ounces of cloves split from bulbs, as garlic is planted
+  Bulbs,   // bulbs by the count, as shallots are
+  Crowns,  // crowns by the count, as asparagus and rhubarb are
+  Plants,  // young plants by the count
+  Slips,   // rooted sprouts by the count, as sweet potatoes are
 };
 
-constexpr SeedKind kSeedKinds[] = {SeedKind::Seed, SeedKind::Sets, SeedKind::Pieces};
+constexpr SeedKind kSeedKinds[] = {SeedKind::Seed,   SeedKind::Sets,  SeedKind::Pieces,
+                                   SeedKind::Cloves, SeedKind::Bulbs, SeedKind::Crowns,
+                                   SeedKind::Plants, SeedKind::Slips};
 
-// "seed", "sets" or "pieces": the kind as plan files and the machine formats write it.
+// "seed", "sets", "pieces", "cloves", "bulbs", "crowns", "plants" or "slips": the kind as plan
+// files and the machine formats write it.
 std::string_view SeedKindName(SeedKind kind);
+
+// Whether the kind is bought by the count rather than by weight.
+bool IsCounted(SeedKind kind);
 
 struct PlantingCrop {
   CropRecord record;

@@ -138,14 +138,15 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
         "line"}},
       {"crop field forms",
        "[[crop]]\nname = \"KALE\"\nseasons = \"YNY\"\nsun = \"full\"\nseed_to_harvest = \"13-9\"\n"
-       "seed_kind = \"bulbs\"\nspacing = \"\"\n",
+       "seed_kind = \"tubers\"\nspacing = \"\"\n",
        {"3:11: seasons must be four letters Y or N, for spring, summer, fall and winter, such as "
         "\"YNYN\", or \"0\"",
         "4:7: sun must be \"FS\" (full sun) or \"FSPS\" (full sun to partial shade), followed or "
         "not by a remark in lower case such as \"FSbut tolerates some shade\", or \"0\"",
         "5:19: seed_to_harvest must be a number of weeks such as \"8\" or a range such as "
         "\"9-13\", from 1 to 52, or \"0\" for no schedule",
-        "6:13: seed_kind must be \"seed\", \"sets\" or \"pieces\", not \"bulbs\"",
+        "6:13: seed_kind must be \"seed\", \"sets\", \"pieces\", \"cloves\", \"bulbs\", "
+        "\"crowns\", \"plants\" or \"slips\", not \"tubers\"",
         "7:11: spacing must not be empty; write \"0\" for no data"}},
       {"crop numbers",
        "[[crop]]\nname = \"KALE\"\nseed_ounces = -0.1\nyield_per_10_feet = 1e39\n"

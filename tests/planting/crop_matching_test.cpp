@@ -115,20 +115,24 @@ TEST(CropMatching, TakesAGardensOwnCropsToo) {
   EXPECT_EQ(Names(MatchCrop(TableCrops(), "kale").candidates), std::vector<std::string>{});
 }
 
+// A crop as a library gives it: a name, a list number and other names.
+PlantingCrop LibraryCrop(const char* name, std::size_t number, std::vector<std::string> names) {
+  CropRecord record;
+  record.name = name;
+  PlantingCrop crop = OwnCrop(record, SeedKind::Seed);
+  crop.number = number;
+  crop.names = std::move(names);
+  return crop;
+}
+
 // The table's crops with a few other names, then two crops numbered as a library's would be.
 std::vector<PlantingCrop> CropsWithOtherNames() {
   std::vector<PlantingCrop> crops = TableCrops();
   crops[kSummerSquash - 1].names = {"ZUCCHINI", "COURGETTE"};
   crops[kSnapBeans - 1].names = {"GREEN BEANS", "BUSH BEANS"};
   crops[kPoleBeans - 1].names = {"RUNNER BEANS", "GREEN BEANS"};
-  PlantingCrop pakChoi = OwnCrop(CropRecord{.name = "PAK CHOÏ"}, SeedKind::Seed);
-  pakChoi.number = 24;
-  pakChoi.names = {"BOK CHOY"};
-  PlantingCrop scallions = OwnCrop(CropRecord{.name = "SCALLIONS"}, SeedKind::Seed);
-  scallions.number = 25;
-  scallions.names = {"SPRING ONIONS"};
-  crops.push_back(pakChoi);
-  crops.push_back(scallions);
+  crops.push_back(LibraryCrop("PAK CHOÏ", 24, {"BOK CHOY"}));
+  crops.push_back(LibraryCrop("SCALLIONS", 25, {"SPRING ONIONS"}));
   return crops;
 }
 
