@@ -51,11 +51,13 @@ constexpr Spelling kSpellings[] = {
     {"”", "\""}, {"–", "-"},  {"—", "-"},
 };
 
+// Nothing for a cluster of marks and invisible characters alone.
 std::string AsciiCluster(std::string_view cluster) {
-  const std::string stripped =
-      Mapped(cluster, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPAT |
-                                                     UTF8PROC_DECOMPOSE | UTF8PROC_STRIPMARK));
-  const bool ascii = !stripped.empty() && std::all_of(stripped.begin(), stripped.end(), [](char c) {
+  const std::string stripped = Mapped(
+      cluster, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPAT | UTF8PROC_DECOMPOSE |
+                                              UTF8PROC_STRIPMARK | UTF8PROC_IGNORE));
+  if (stripped.empty()) return "";
+  const bool ascii = std::all_of(stripped.begin(), stripped.end(), [](char c) {
     return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
   });
   if (ascii) return stripped;
@@ -143,7 +145,7 @@ std::string AsciiFallback(std::string_view text) {
     const auto first = static_cast<unsigned char>(grapheme.bytes.front());
     if (grapheme.bytes.size() == 1 && first < 0x80) {
       ascii += grapheme.bytes;
-    } else if (grapheme.width > 0) {  // a lone combining mark shows nothing
+    } else {
       ascii += AsciiCluster(grapheme.bytes);
     }
   }

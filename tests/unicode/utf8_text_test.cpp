@@ -94,6 +94,8 @@ TEST(Utf8Text, FallsBackToTheNearestAsciiLetters) {
       {"ﬁne", "fine"},  // a ligature spelt out
       {"白菜 (20 ft)", "?? (20 ft)"},
       {"👩‍🌾 HERBS", "? HERBS"},
+      {"\u0301KALE\u200D", "KALE"},  // a lone mark and a joiner show nothing
+      {"BAD\xC2\x9B", "BAD?"},        // nor does a control pass as a letter
   };
   for (const auto& [text, ascii] : cases) EXPECT_EQ(AsciiFallback(text), ascii) << text;
 }
