@@ -91,15 +91,21 @@ std::vector<PlanError> ReadTableCropFacts(std::string_view text,
       const auto* table = entry.as_table();
       if (!table) continue;
       const TomlFields fields(*table, "[[crop]]", errors);
-      fields.ReportUnknownKeys({"name", "family", "names"},
+      fields.ReportUnknownKeys({"number", "name", "family", "names", "source"},
                                [](std::string_view) { return std::string(); });
       const auto name = fields.Text("name");
+      const auto number = fields.Number("number");
       const auto crop = std::find_if(tableCrops.begin(), tableCrops.end(), [&](const auto& c) {
         return name && c.record.name == *name;
       });
       if (crop == tableCrops.end()) {
         fields.Error(fields.PositionOf("name"), "not one of the table's crops by its name");
         continue;
+      }
+      if (!number || crop->number != *number) {
+        fields.Error(fields.PositionOf("number"),
+                     "the table's crop " + crop->record.name + " is number " +
+                         std::to_string(crop->number.value_or(0)));
       }
       given[static_cast<std::size_t>(crop - tableCrops.begin())] = true;
       if (auto family = fields.Text("family")) {
@@ -112,6 +118,7 @@ std::vector<PlanError> ReadTableCropFacts(std::string_view text,
       if (auto names = fields.TextList("names")) {
         for (const std::string& other : *names) crop->names.push_back(UpperCased(other));
       }
+      if (auto source = fields.Text("source")) crop->source = std::move(*source);
     }
   }
   for (std::size_t k = 0; k < tableCrops.size(); ++k) {
