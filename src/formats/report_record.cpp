@@ -42,6 +42,7 @@ Pieces ReportPieces(const PlantingReport& report) {
   pieces.Append(GrowthAndSitePieces(crop, report.units));
   if (HasGrowthData(crop)) pieces.LineEnd().Append(TimingPieces(crop));
   if (!crop.note.empty()) pieces.LineEnd().Text(crop.note).LineEnd();
+  if (!crop.source.empty()) pieces.LineEnd().Text("Figures from " + crop.source + ".").LineEnd();
   const Pieces dates = DatePieces(crop, report.result);
   if (!dates.all().empty()) pieces.LineEnd().Append(dates);
   return pieces;
@@ -106,6 +107,8 @@ Record ReportRecord(const PlantingReport& report) {
       {"fall", Season(crop, 2)},
       {"winter", Season(crop, 3)},
       {"note", TextOrNothing(report.crop.note)},
+      {"source", TextOrNothing(report.crop.source)},
+      {"derived", TextOrNothing(report.crop.derived)},
   });
   const Record timing = TimingFields(crop);
   record.insert(record.end(), timing.begin(), timing.end());

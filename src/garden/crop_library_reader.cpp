@@ -118,7 +118,8 @@ std::vector<PlanError> ReadTableCropFacts(std::string_view text,
       if (auto names = fields.TextList("names")) {
         for (const std::string& other : *names) crop->names.push_back(UpperCased(other));
       }
-      if (auto source = fields.Text("source")) crop->source = std::move(*source);
+      // The source of the family, cited in the data file: the crop's figures are the table's.
+      fields.Text("source");
     }
   }
   for (std::size_t k = 0; k < tableCrops.size(); ++k) {

@@ -97,7 +97,6 @@ std::string CropLibraryCode(std::span<const PlantingCrop> tableCrops,
     const std::string crop = "  tableCrops.at(" + std::to_string(k) + ")";
     code += crop + ".family = " + Literal(tableCrops[k].family) + ";\n";
     code += crop + ".names = " + Names(tableCrops[k].names) + ";\n";
-    code += crop + ".source = " + Literal(tableCrops[k].source) + ";\n";
   }
   code +=
       "}\n\n"

@@ -76,7 +76,6 @@ TEST(CropLibrary, GivesEveryTableCropAFamily) {
     EXPECT_EQ(known[k].family, read[k].family) << known[k].record.name;
     EXPECT_EQ(known[k].names, read[k].names) << known[k].record.name;
     EXPECT_FALSE(known[k].family.empty()) << known[k].record.name;
-    EXPECT_FALSE(known[k].source.empty()) << known[k].record.name;
   }
 }
 
