@@ -7,7 +7,6 @@
 #include "cli/command_errors.h"
 #include "cli/output_format.h"
 #include "cli/subcommand.h"
-#include "display/locale_charset.h"
 #include "formats/csv_writer.h"
 #include "formats/json_writer.h"
 #include "formats/report_record.h"
@@ -19,7 +18,7 @@ namespace {
 
 Record CropFields(const PlantingCrop& crop) {
   Record record = CropIdentityFields(crop);
-  const Record timing = TimingFields(crop.record);
+  const Record timing = TimingFields(crop);
   record.insert(record.end(), timing.begin(), timing.end());
   return record;
 }
@@ -35,10 +34,10 @@ class CropsCommand : public Subcommand {
   explicit CropsCommand(CLI::App& app)
       : Subcommand(&app), format_(app, {Format::Text, Format::Csv, Format::Json}) {}
 
-  int Run(CommandContext& context) override {
+  int Run(const CommandContext& context) override {
     const std::vector<PlantingCrop>& crops = context.crops;
     if (format_.Chosen() == Format::Text) {
-      WriteText(context.out, crops);
+      WriteText(context.out, crops, context.utf8);
       return kSuccess;
     }
     std::vector<Record> records;
@@ -55,8 +54,7 @@ class CropsCommand : public Subcommand {
 
  private:
   // " 5  BROCCOLI    Brassicaceae   indoors 12 weeks before the last frost, ..."
-  static void WriteText(std::ostream& out, const std::vector<PlantingCrop>& crops) {
-    const bool utf8 = LocaleIsUtf8();
+  static void WriteText(std::ostream& out, const std::vector<PlantingCrop>& crops, bool utf8) {
     std::vector<std::string> names;
     int nameWidth = 0;
     int familyWidth = 0;
@@ -70,7 +68,7 @@ class CropsCommand : public Subcommand {
       char number[24] = "";
       if (crop.number) std::snprintf(number, sizeof number, "%2zu", *crop.number);
       out << Padded(number, 2) << "  " << Padded(names[i], nameWidth) << "  "
-          << Padded(crop.family, familyWidth) << "  " << ScheduleInWords(ScheduleOf(crop.record))
+          << Padded(crop.family, familyWidth) << "  " << ScheduleInWords(crop.facts.schedule)
           << '\n';
     }
   }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "base/signals_held.h"
+#include "base/write_all.h"
 
 namespace plotmere {
 namespace {
@@ -34,23 +36,6 @@ extern "C" void RemovePendingTempAndDie(int signal) {
   // Delivered again once this handler returns, now with the disposition the program had.
   raise(signal);
 }
-
-// Holds off the cleanup signals while the pending temporary file changes.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int signal : kCleanupSignals) sigaddset(&held, signal);
-    sigprocmask(SIG_BLOCK, &held, &saved_);
-  }
-  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t saved_;
-};
 
 void InstallCleanupHandlers() {
   struct sigaction action = {};
@@ -134,8 +119,8 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
     struct stat info;
     if (fstat(named, &info) != 0) Fail("cannot write", errno);
     if (protect == FileIdentity{info.st_dev, info.st_ino}) throw Failure(refusal);
-    fd_ = fcntl(named, F_DUPFD_CLOEXEC, 0);
-    if (fd_ < 0) Fail("cannot write", errno);
+    fd_ = Descriptor(fcntl(named, F_DUPFD_CLOEXEC, 0));
+    if (!fd_.Valid()) Fail("cannot write", errno);
     return;
   }
 
@@ -144,8 +129,9 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
   if (exists && protect == FileIdentity{info.st_dev, info.st_ino}) throw Failure(refusal);
 
   if ((exists && !S_ISREG(info.st_mode)) || UnderDevOrProc(targetPath_)) {
-    fd_ = open(targetPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd_ < 0) Fail("cannot write", errno);
+    fd_ = Descriptor(
+        open(targetPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!fd_.Valid()) Fail("cannot write", errno);
     return;
   }
 
@@ -156,9 +142,10 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
   std::string temp = (target.parent_path() / tempName).string();
   if (temp.size() >= sizeof g_pendingTemp) Fail("cannot write", ENAMETOOLONG);
 
-  const SignalsHeld held;
-  fd_ = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd_ < 0) Fail("cannot write", errno);
+  // The cleanup signals wait while the pending temporary file changes.
+  const SignalsHeld held(kCleanupSignals);
+  fd_ = Descriptor(mkostemp(temp.data(), O_CLOEXEC));
+  if (!fd_.Valid()) Fail("cannot write", errno);
   tempPath_ = temp;
   std::memcpy(g_pendingTemp, temp.c_str(), temp.size() + 1);
   g_hasPendingTemp = 1;
@@ -166,12 +153,12 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
 
   // The new file takes the old one's mode and owner, or what a newly created file would get.
   if (exists) {
-    if (fchmod(fd_, info.st_mode & 07777) != 0) Fail("cannot write", errno);
+    if (fchmod(fd_.Get(), info.st_mode & 07777) != 0) Fail("cannot write", errno);
     if (info.st_uid != geteuid() || info.st_gid != getegid()) {
       // Only root can give a file away; anyone else keeps a copy of their own.
-      [[maybe_unused]] const int ignored = fchown(fd_, info.st_uid, info.st_gid);
+      [[maybe_unused]] const int ignored = fchown(fd_.Get(), info.st_uid, info.st_gid);
     }
-  } else if (fchmod(fd_, NewFileMode()) != 0) {
+  } else if (fchmod(fd_.Get(), NewFileMode()) != 0) {
     Fail("cannot write", errno);
   }
 }
@@ -181,29 +168,19 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd_, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot write", errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+  if (const int error = WriteAll(fd_.Get(), bytes)) Fail("cannot write", error);
 }
 
 void OutputFile::Commit() {
   if (tempPath_.empty()) {
-    const int fd = fd_;
-    fd_ = -1;
-    if (close(fd) != 0 && errno != EINTR) Fail("cannot write", errno);
+    if (const int error = fd_.Close(); error != 0 && error != EINTR) Fail("cannot write", error);
     return;
   }
-  if (fsync(fd_) != 0) Fail("cannot write", errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (close(fd) != 0) Fail("cannot write", errno);
+  if (fsync(fd_.Get()) != 0) Fail("cannot write", errno);
+  if (const int error = fd_.Close()) Fail("cannot write", error);
   {
-    const SignalsHeld held;
+    // The cleanup signals wait while the pending temporary file changes.
+    const SignalsHeld held(kCleanupSignals);
     if (rename(tempPath_.c_str(), targetPath_.c_str()) != 0) Fail("cannot write", errno);
     g_hasPendingTemp = 0;
     RestoreSignalHandlers();
@@ -211,11 +188,8 @@ void OutputFile::Commit() {
   }
   // The rename itself reaches the disk with the folder.
   const std::string folder = std::filesystem::path(targetPath_).parent_path();
-  const int folderFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (folderFd >= 0) {
-    fsync(folderFd);
-    close(folderFd);
-  }
+  const Descriptor folderFd(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
+  if (folderFd.Valid()) fsync(folderFd.Get());
 }
 
 void OutputFile::Fail(const std::string& what, int error) {
@@ -224,10 +198,10 @@ void OutputFile::Fail(const std::string& what, int error) {
 }
 
 void OutputFile::Discard() {
-  if (fd_ >= 0) close(fd_);
-  fd_ = -1;
+  fd_.Close();
   if (tempPath_.empty()) return;
-  const SignalsHeld held;
+  // The cleanup signals wait while the pending temporary file changes.
+  const SignalsHeld held(kCleanupSignals);
   unlink(tempPath_.c_str());
   g_hasPendingTemp = 0;
   RestoreSignalHandlers();

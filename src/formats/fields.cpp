@@ -14,8 +14,8 @@ FieldValue TextField(std::string text) {
   return text;
 }
 
-FieldValue TextOrNothing(const std::string& text) {
-  if (text.empty() || text == "0") return std::monostate{};
+FieldValue NonEmptyText(const std::string& text) {
+  if (text.empty()) return std::monostate{};
   return text;
 }
 

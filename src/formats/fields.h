@@ -33,9 +33,9 @@ using Record = std::vector<Field>;
 // Helpers for building records.
 FieldValue NumberField(double value);
 FieldValue TextField(std::string text);
-// An empty text, or the table's "0" for no data, is nothing.
-FieldValue TextOrNothing(const std::string& text);
 FieldValue DateField(std::optional<std::chrono::sys_days> date);
+// An empty text is nothing.
+FieldValue NonEmptyText(const std::string& text);
 // A crop's list number, or nothing for a plan's own crop.
 FieldValue CropNumberField(std::optional<std::size_t> number);
 

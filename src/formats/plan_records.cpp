@@ -33,10 +33,10 @@ nlohmann::ordered_json UserCropJson(const PlantingCrop& crop) {
   return JsonObject({
       {"crop_number", CropNumberField(crop.number)},
       {"name", TextField(r.name)},
-      {"like", TextOrNothing(crop.like)},
-      {"family", TextOrNothing(crop.family)},
+      {"like", NonEmptyText(crop.like)},
+      {"family", NonEmptyText(crop.family)},
       {"names", FieldTexts{crop.names}},
-      {"note", TextOrNothing(crop.note)},
+      {"note", NonEmptyText(crop.note)},
       {"seed_kind", TextField(std::string(SeedKindName(crop.seedKind)))},
       {"seed_ounces", NumberField(r.seedOunces)},
       {"spacing", TextField(r.spacing)},
@@ -56,8 +56,8 @@ nlohmann::ordered_json UserCropJson(const PlantingCrop& crop) {
       {"sun", TextField(r.sunCode)},
       {"soil", TextField(r.soil)},
       {"soil_more", TextField(r.soilMore)},
-      {"source", TextOrNothing(crop.source)},
-      {"derived", TextOrNothing(crop.derived)},
+      {"source", NonEmptyText(crop.source)},
+      {"derived", NonEmptyText(crop.derived)},
   });
 }
 
@@ -67,7 +67,7 @@ nlohmann::ordered_json RowJson(const Garden& garden, const GardenRow& row) {
       {"row", NumberField(static_cast<double>(row.number))},
       {"crop_number", CropNumberField(crop.number)},
       {"crop", TextField(crop.record.name)},
-      {"family", TextOrNothing(crop.family)},
+      {"family", NonEmptyText(crop.family)},
       {"length", NumberField(row.length)},
       {"length_unit", TextField(LengthUnitName(garden.units))},
       {"note", TextField(row.note)},
@@ -89,8 +89,7 @@ nlohmann::ordered_json ShoppingJson(const Garden& garden, const ShoppingList& sh
     const PlantingCrop& crop = garden.crops[item.crop];
     const ShownSeed shown = ShownSeedAmount(crop, item.seedOunces, garden.units);
     const bool bracket = shown.form == SeedForm::Bracket;
-    std::string sentence = PlainText(SeedSentence(crop, item.seedOunces, garden.units));
-    if (!sentence.empty() && sentence.back() == '\n') sentence.pop_back();
+    const std::string sentence = PlainLine(SeedSentence(crop, item.seedOunces, garden.units));
     seed.push_back(JsonObject({
         {"crop_number", CropNumberField(crop.number)},
         {"crop", TextField(crop.record.name)},

@@ -26,7 +26,7 @@ Pieces ReportPieces(const PlantingReport& report);
 Record CropIdentityFields(const PlantingCrop& crop);
 
 // How the crop is started and its week fields, as `crops` and `report` give them.
-Record TimingFields(const CropRecord& crop);
+Record TimingFields(const PlantingCrop& crop);
 
 // The same facts as fields, for CSV and JSON.
 Record ReportRecord(const PlantingReport& report);

@@ -19,7 +19,8 @@ bool IsRequired(std::string_view key) {
   return key != "like" && key != "note";
 }
 
-void CheckEveryKey(const toml::table& document, std::vector<PlanError>& errors) {
+void CheckEveryKey(const toml::table& document, const std::vector<PlantingCrop>& crops,
+                   std::vector<PlanError>& errors) {
   for (auto&& [key, value] : document) {
     if (key.str() != "crop") {
       errors.push_back({PositionOf(key.source()), "the crop library holds [[crop]] tables only"});
@@ -36,7 +37,11 @@ void CheckEveryKey(const toml::table& document, std::vector<PlanError>& errors) 
         fields.Error(fields.TablePosition(), "this library crop has no " + std::string(key));
       }
     }
-    const bool noSchedule = (*table)["seed_to_harvest"].value_or(std::string_view()) == "0";
+    const std::string name = UserCropName(*table);
+    const auto crop = std::find_if(crops.begin(), crops.end(),
+                                   [&](const PlantingCrop& c) { return c.record.name == name; });
+    const bool noSchedule =
+        crop != crops.end() && crop->facts.schedule.start == StartKind::None;
     if (noSchedule && !fields.Has("note")) {
       fields.Error(fields.TablePosition(),
                    "this library crop has no schedule in weeks, and so needs a note saying when "
@@ -61,7 +66,7 @@ LibraryReading ReadCropLibrary(std::string_view text, std::span<const PlantingCr
   library.errors = std::move(reading.errors);
   const Plan& plan = reading.plan;
   try {
-    CheckEveryKey(toml::parse(text), library.errors);
+    CheckEveryKey(toml::parse(text), plan.crops, library.errors);
   } catch (const toml::parse_error&) {
     return library;  // as the plan reader has said
   }

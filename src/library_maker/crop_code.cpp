@@ -70,6 +70,7 @@ std::string CropCode(const PlantingCrop& crop) {
   Assign(code, "record.sunCode", Literal(r.sunCode));
   Assign(code, "record.soil", Literal(r.soil));
   Assign(code, "record.soilMore", Literal(r.soilMore));
+  Assign(code, "facts", "FactsOf(c.record)");
   Assign(code, "number", std::to_string(crop.number.value_or(0)));
   Assign(code, "family", Literal(crop.family));
   Assign(code, "names", Names(crop.names));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "crops/crop_table.h"
+#include "planting/crop_facts.h"
 
 namespace plotmere {
 
@@ -48,6 +49,7 @@ struct PlantingCrop {
   std::string source;              // where its figures come from
   std::string derived;             // how any figure was converted from its source
   std::string like;                // a plan's own crop: the crop it starts from, as written
+  CropFacts facts;                 // the record read: ask these, not the record's texts
   SeedKind seedKind = SeedKind::Seed;
   // The word before " seed pieces." for SeedKind::Pieces: "potato" for POTATOES.
   std::string piecesName;
@@ -65,6 +67,9 @@ PlantingCrop BuiltInCrop(const CropTable& table, int k);
 
 // The 23 crops in list order: entry i is crop i + 1.
 std::vector<PlantingCrop> BuiltInCrops(const CropTable& table);
+
+// The same, the table read from the built-in data.
+std::vector<PlantingCrop> LoadBuiltInCrops();
 
 // A crop of the user's own: ordinary wording, and its own name in place of "potato".
 PlantingCrop OwnCrop(CropRecord record, SeedKind seedKind);

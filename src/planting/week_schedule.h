@@ -13,13 +13,14 @@ struct WeekRange {
   int from = 0;
   int to = 0;
   bool IsRange() const { return from != to; }
+  bool operator==(const WeekRange&) const = default;
 };
 
 // "8" or "9-13": whole weeks, the range not running backwards. Anything else has no value.
 std::optional<WeekRange> ParseWeekRange(std::string_view text);
 
 enum class StartKind {
-  None,          // seedToHarvest is "0": the table gives no schedule
+  None,          // the table gives no weeks from seed to harvest
   Transplanted,  // sown indoors, then transplanted
   Direct,        // sown in the garden
 };
@@ -37,6 +38,7 @@ struct WeekSchedule {
   float fallStart = 0;  // latest fall sowing, weeks before the first fall frost; 0 is none
 
   bool HasFallSowing() const { return start != StartKind::None && fallStart != 0; }
+  bool operator==(const WeekSchedule&) const = default;
 };
 
 WeekSchedule ScheduleOf(const CropRecord& crop);
