@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# How much a planting report costs over starting a process: `plotmere report` as a whole process
-# against /bin/true, in the same hyperfine run. The goal is within 2 ms at the median; the
-# verdict is printed, not turned into a status, since a loaded machine moves both figures.
+# How much a planting report costs over starting a process: `plotmere report` as a whole process,
+# for a table crop and for a library crop found by another of its names, against /bin/true, in
+# the same hyperfine run. The goal is within 2 ms at the median; the verdict is printed, not
+# turned into a status, since a loaded machine moves both figures.
 set -euo pipefail
 
 plotmere=${PLOTMERE:-build/plotmere}
@@ -13,15 +14,19 @@ results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 
 report="$plotmere report tomatoes 100 --last-frost 2027-04-20 --first-frost 2027-10-15"
+library="$plotmere report swiss chard 100 --last-frost 2027-04-20 --first-frost 2027-10-15"
 hyperfine --shell=none --warmup 50 --runs 1000 --output=pipe --export-json "$results" \
-  --command-name "plotmere report" "$report" --command-name "/bin/true" /bin/true
+  --command-name "plotmere report" "$report" --command-name "plotmere report library" "$library" \
+  --command-name "/bin/true" /bin/true
 
 /usr/bin/python3 - "$results" <<'PYTHON'
 import json, sys
 runs = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-report, true = runs["plotmere report"]["median"], runs["/bin/true"]["median"]
-over = (report - true) * 1000
-verdict = "goal met" if over <= 2 else "goal missed (a busy machine can do that; try again)"
-print(f"median: plotmere report {report * 1000:.3f} ms, /bin/true {true * 1000:.3f} ms, "
-      f"{over:.3f} ms more; within 2 ms is the goal: {verdict}")
+true = runs["/bin/true"]["median"]
+for name in ["plotmere report", "plotmere report library"]:
+    report = runs[name]["median"]
+    over = (report - true) * 1000
+    verdict = "goal met" if over <= 2 else "goal missed (a busy machine can do that; try again)"
+    print(f"median: {name} {report * 1000:.3f} ms, /bin/true {true * 1000:.3f} ms, "
+          f"{over:.3f} ms more; within 2 ms is the goal: {verdict}")
 PYTHON
