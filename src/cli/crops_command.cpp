@@ -37,7 +37,7 @@ class CropsCommand : public Subcommand {
   int Run(const CommandContext& context) override {
     const std::vector<PlantingCrop>& crops = context.crops;
     if (format_.Chosen() == Format::Text) {
-      WriteText(context.out, crops, context.utf8);
+      WriteText(context.out, crops);
       return kSuccess;
     }
     std::vector<Record> records;
@@ -54,20 +54,17 @@ class CropsCommand : public Subcommand {
 
  private:
   // " 5  BROCCOLI    Brassicaceae   indoors 12 weeks before the last frost, ..."
-  static void WriteText(std::ostream& out, const std::vector<PlantingCrop>& crops, bool utf8) {
-    std::vector<std::string> names;
+  static void WriteText(std::ostream& out, const std::vector<PlantingCrop>& crops) {
     int nameWidth = 0;
     int familyWidth = 0;
     for (const PlantingCrop& crop : crops) {
-      names.push_back(utf8 ? crop.record.name : AsciiFallback(crop.record.name));
-      nameWidth = std::max(nameWidth, DisplayWidth(names.back()));
+      nameWidth = std::max(nameWidth, DisplayWidth(crop.record.name));
       familyWidth = std::max(familyWidth, DisplayWidth(crop.family));
     }
-    for (std::size_t i = 0; i < crops.size(); ++i) {
-      const PlantingCrop& crop = crops[i];
-      char number[24] = "";
-      if (crop.number) std::snprintf(number, sizeof number, "%2zu", *crop.number);
-      out << Padded(number, 2) << "  " << Padded(names[i], nameWidth) << "  "
+    for (const PlantingCrop& crop : crops) {
+      char number[24];
+      std::snprintf(number, sizeof number, "%2zu", crop.number.value_or(0));
+      out << number << "  " << Padded(crop.record.name, nameWidth) << "  "
           << Padded(crop.family, familyWidth) << "  " << ScheduleInWords(crop.facts.schedule)
           << '\n';
     }
