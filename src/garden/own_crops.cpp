@@ -39,6 +39,7 @@ class OwnCropReader {
                               ? std::nullopt
                               : std::optional(static_cast<std::size_t>(replaced - known_.begin())));
     }
+    ListLikeCandidates();
     for (std::size_t i = 0; i < tables_.size(); ++i) targets_.push_back(FindLikeTarget(i));
   }
 
@@ -54,30 +55,28 @@ class OwnCropReader {
 
   TomlFields Fields(std::size_t i) const { return TomlFields(*tables_[i], "[[crop]]", errors_); }
 
-  // The crops a `like` of crop i is matched among: the known ones, each library crop replaced by
-  // the plan's own of its name unless that is crop i itself, then the plan's other own crops.
-  // Each is a name to match, with what it stands for.
-  std::pair<std::vector<PlantingCrop>, std::vector<LikeTarget>> LikeCandidates(
-      std::size_t i) const {
-    std::vector<PlantingCrop> crops;
-    std::vector<LikeTarget> targets;
+  // The crops a `like` is matched among, each a name with what it stands for: the known ones,
+  // a library crop replaced by the plan's own of its name, then the plan's other own crops.
+  void ListLikeCandidates() {
+    std::vector<std::optional<std::size_t>> replacedBy(known_.size());
+    for (std::size_t j = 0; j < replaces_.size(); ++j) {
+      if (replaces_[j]) replacedBy[*replaces_[j]] = j;
+    }
     for (std::size_t k = 0; k < known_.size(); ++k) {
-      const auto own = std::find(replaces_.begin(), replaces_.end(), std::optional(k));
-      const auto j = static_cast<std::size_t>(own - replaces_.begin());
-      if (own != replaces_.end() && j != i) {
-        crops.push_back(NameOnly(j));
-        targets.push_back({std::nullopt, j, {}});
+      if (replacedBy[k]) {
+        AddCandidate(NameOnly(*replacedBy[k]), {std::nullopt, replacedBy[k], {}});
       } else {
-        crops.push_back(known_[k]);
-        targets.push_back({k, std::nullopt, {}});
+        AddCandidate(known_[k], {k, std::nullopt, {}});
       }
     }
     for (std::size_t j = 0; j < tables_.size(); ++j) {
-      if (j == i || replaces_[j] || names_[j].empty()) continue;
-      crops.push_back(NameOnly(j));
-      targets.push_back({std::nullopt, j, {}});
+      if (!replaces_[j] && !names_[j].empty()) AddCandidate(NameOnly(j), {std::nullopt, j, {}});
     }
-    return {std::move(crops), std::move(targets)};
+  }
+
+  void AddCandidate(PlantingCrop crop, LikeTarget target) {
+    candidates_.push_back(std::move(crop));
+    candidateTargets_.push_back(target);
   }
 
   PlantingCrop NameOnly(std::size_t j) const {
@@ -95,14 +94,24 @@ class OwnCropReader {
       fields.Error(position, std::move(problem));
       return std::nullopt;
     }
-    const auto [crops, targets] = LikeCandidates(i);
-    const CropMatch match = MatchCrop(crops, *like);
-    if (match.outcome != MatchOutcome::Found) {
-      fields.Error(position, MatchProblem(crops, *like, match));
+    CropMatch match = MatchCrop(candidates_, *like);
+    // The crop itself is no candidate, unless it stands in for the library crop it replaces.
+    const auto self = [&](std::size_t c) { return candidateTargets_[c].own == i && !replaces_[i]; };
+    std::erase_if(match.candidates, self);
+    if (match.outcome == MatchOutcome::Found && self(match.index)) {
+      fields.Error(position, "a crop cannot be like itself");
       return std::nullopt;
     }
-    LikeTarget target = targets[match.index];
+    if (match.outcome == MatchOutcome::Ambiguous && match.candidates.size() == 1) {
+      match = {MatchOutcome::Found, match.candidates.front(), {}};
+    }
+    if (match.outcome != MatchOutcome::Found) {
+      fields.Error(position, MatchProblem(candidates_, *like, match));
+      return std::nullopt;
+    }
+    LikeTarget target = candidateTargets_[match.index];
     target.position = position;
+    if (target.own == i) target = {replaces_[i], std::nullopt, position};
     return target;
   }
 
@@ -195,6 +204,8 @@ class OwnCropReader {
   std::vector<PlanError>& errors_;
   std::vector<std::string> names_;                     // by [[crop]], as UserCropName gives it
   std::vector<std::optional<std::size_t>> replaces_;   // the library crop of the same name
+  std::vector<PlantingCrop> candidates_;               // what a like may name
+  std::vector<LikeTarget> candidateTargets_;           // what each of them stands for
   std::vector<std::optional<LikeTarget>> targets_;     // what each is like
   std::vector<std::optional<UserCrop>> crops_;
   std::vector<State> state_;

@@ -176,11 +176,13 @@ TEST(OwnCropsTest, ReportsEachProblemAtItsPosition) {
        {"9:8: a circle of likes: C is like A, which is like B, which is like C"}},
       {"like what is not a crop, or a number from 24",
        "[[crop]]\nname = \"SUNGOLD\"\nlike = \"tomatos\"\n[[crop]]\nname = \"RED\"\n"
-       "like = \"25\"\n[[crop]]\nname = \"SELF\"\nlike = \"self\"\n",
+       "like = \"25\"\n[[crop]]\nname = \"SELF\"\nlike = \"self\"\n[[crop]]\nname = \"X\"\n"
+       "like = \"xyzzy\"\n",
        {"3:8: unknown crop 'tomatos'; did you mean TOMATOES?",
         "6:8: numbers from 24 name the crop library's crops, and once named a plan's own; a plan "
         "with crops of its own names library crops by name: crop 25 is KALE",
-        "9:8: unknown crop 'self'; 'plotmere crops' lists the crops"}},
+        "9:8: a crop cannot be like itself",
+        "12:8: unknown crop 'xyzzy'; 'plotmere crops' lists the crops"}},
       {"another crop's other name, a built-in crop's name",
        "[[crop]]\nname = \"zucchini\"\n[[crop]]\nname = \"rocket\"\n[[crop]]\n"
        "name = \"Tomato\"\nlike = \"tomatoes\"\n",
