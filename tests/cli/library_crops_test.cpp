@@ -9,6 +9,8 @@
 
 #include "command_line.h"
 #include "plan_files.h"
+#include "support/scoped_environment.h"
+#include "support/test_databases.h"
 
 namespace plotmere::test {
 namespace {
@@ -138,6 +140,36 @@ TEST_F(LibraryPlans, RefuseANumberFrom24BesideCropsOfTheirOwn) {
                          ":5:8: numbers from 24 name the crop library's crops, and once named a "
                          "plan's own; a plan with crops of its own names library crops by name: "
                          "crop 40 is GARLIC\n");
+}
+
+TEST_F(LibraryPlans, ListTheirCropsWithTheirOwnLast) {
+  const std::string path = Write("garden.toml", kVarieties);
+  const CommandRun text = RunPlotmere({"crops", path});
+  ASSERT_EQ(text.status, 0) << text.err;
+  const std::vector<std::string> lines = Lines(text.out);
+  // The 59 but KALE, which the plan's own replaces; then its three.
+  ASSERT_EQ(lines.size(), 61u);
+  EXPECT_EQ(lines[41].substr(0, 10), "43  KOHLRA");
+  EXPECT_TRUE(lines[58].starts_with("    SUNGOLD ")) << lines[58];
+  EXPECT_TRUE(lines[59].starts_with("    KALE ")) << lines[59];
+  EXPECT_TRUE(lines[60].starts_with("    PAK CHOÏ ")) << lines[60];
+  const CommandRun json = RunPlotmere({"crops", path, "--format", "json"});
+  EXPECT_EQ(JsonValues(json.out, "len(d), d[58]['crop_number'], d[58]['crop'], d[58]['family']"),
+            (std::vector<std::string>{"61", "null", "\"SUNGOLD\"", "\"Solanaceae\""}));
+}
+
+TEST_F(LibraryPlans, ListNamesInTheirAsciiLikenessOutsideUtf8) {
+  const std::string path = Write("garden.toml", kVarieties);
+  ScopedLocale locale{LC_CTYPE};
+  ScopedEnvironment environment;
+  environment.Set("LOCPATH", kTestLocales);
+  environment.Set("LC_ALL", "C");
+  const CommandRun ascii = RunPlotmere({"crops", path});
+  ASSERT_EQ(ascii.status, 0) << ascii.err;
+  EXPECT_TRUE(Lines(ascii.out).back().starts_with("    PAK CHOI  ")) << ascii.out;
+  environment.Set("LC_ALL", kUtf8Locale);
+  const CommandRun utf8 = RunPlotmere({"crops", path});
+  EXPECT_TRUE(Lines(utf8.out).back().starts_with("    PAK CHOÏ  ")) << utf8.out;
 }
 
 }  // namespace
