@@ -9,7 +9,7 @@
 #include "chart/row_bars.h"
 #include "chart/season.h"
 #include "chart/text_line.h"
-#include "chart/utf8.h"
+#include "base/utf8.h"
 #include "planting/date_text.h"
 #include "unicode/utf8_text.h"
 

@@ -1,9 +1,11 @@
 #include "files/output_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -61,8 +63,10 @@ std::string ErrorText(int error) {
 }
 
 bool UnderDevOrProc(const std::filesystem::path& path) {
-  const std::filesystem::path absolute =
-      (path.is_absolute() ? path : std::filesystem::current_path() / path).lexically_normal();
+  std::error_code noFolder;  // a deleted working folder: nothing relative is under /dev then
+  const std::filesystem::path here = std::filesystem::current_path(noFolder);
+  if (!path.is_absolute() && noFolder) return false;
+  const std::filesystem::path absolute = (path.is_absolute() ? path : here / path).lexically_normal();
   auto part = absolute.begin();
   if (part == absolute.end() || *part != "/") return false;
   ++part;
@@ -103,6 +107,34 @@ int DescriptorNamedBy(const std::string& path) {
   return -1;
 }
 
+// A temporary file is named for its target, so that one left by a killed run is recognised.
+constexpr std::string_view kTempMark = ".plotmere-";
+constexpr std::string_view kTempLetters = "XXXXXX";
+
+std::string TempPrefix(const std::string& targetName) {
+  std::string prefix = "." + targetName + std::string(kTempMark);
+  if (prefix.size() + kTempLetters.size() > NAME_MAX) prefix = std::string(kTempMark);
+  return prefix;
+}
+
+// Removes the temporary files of this target that a killed run left, a day old or more: a younger
+// one may still be another run's, under way.
+void RemoveStaleTemps(const std::string& folder, const std::string& prefix) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const time_t dayAgo = time(nullptr) - 24 * 60 * 60;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + kTempLetters.size() || !name.starts_with(prefix)) continue;
+    struct stat info;
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_mtime <= dayAgo) {
+      unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+  }
+  closedir(dir);
+}
+
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -135,11 +167,15 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
     return;
   }
 
+  // Replaced only where a shell's redirect could write it: not a read-only file, nor one in
+  // another's keeping.
+  if (exists && access(targetPath_.c_str(), W_OK) != 0) Fail("cannot write", errno);
+
   const std::filesystem::path target = targetPath_;
-  const std::string name = target.filename();
-  std::string tempName = "." + name + ".XXXXXX";
-  if (tempName.size() > NAME_MAX) tempName = ".plotmere.XXXXXX";
-  std::string temp = (target.parent_path() / tempName).string();
+  const std::string prefix = TempPrefix(target.filename());
+  const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
+  RemoveStaleTemps(folder, prefix);
+  std::string temp = (target.parent_path() / (prefix + std::string(kTempLetters))).string();
   if (temp.size() >= sizeof g_pendingTemp) Fail("cannot write", ENAMETOOLONG);
 
   // The cleanup signals wait while the pending temporary file changes.
@@ -155,8 +191,12 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
   if (exists) {
     if (fchmod(fd_.Get(), info.st_mode & 07777) != 0) Fail("cannot write", errno);
     if (info.st_uid != geteuid() || info.st_gid != getegid()) {
-      // Only root can give a file away; anyone else keeps a copy of their own.
-      [[maybe_unused]] const int ignored = fchown(fd_.Get(), info.st_uid, info.st_gid);
+      // Only root can give a file away; anyone else keeps a copy of their own, in the file's
+      // group where they belong to it.
+      if (fchown(fd_.Get(), info.st_uid, info.st_gid) != 0) {
+        [[maybe_unused]] const int ignored =
+            fchown(fd_.Get(), static_cast<uid_t>(-1), info.st_gid);
+      }
     }
   } else if (fchmod(fd_.Get(), NewFileMode()) != 0) {
     Fail("cannot write", errno);

@@ -27,6 +27,12 @@ std::string ReadWhole(const std::string& path, FileIdentity& identity) {
   if (fstat(file.Get(), &info) != 0) CannotRead(path, errno);
   if (S_ISDIR(info.st_mode)) CannotRead(path, EISDIR);
   identity = {info.st_dev, info.st_ino};
+  // `plotmere plan garden.toml >> garden.toml` would write the results into the plan itself.
+  struct stat output;
+  if (fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(output.st_mode) &&
+      FileIdentity{output.st_dev, output.st_ino} == identity) {
+    throw Failure("not writing to standard output: it is the plan file " + path + " itself");
+  }
 
   std::string text;
   char buffer[65536];

@@ -51,7 +51,7 @@ Pieces ReportPieces(const PlantingReport& report) {
   pieces.Text("Planting Instructions for " + crop.record.name).LineEnd().LineEnd();
   pieces.Append(QuantityPieces(crop, report.result, report.units, report.typedLength));
   pieces.Append(GrowthAndSitePieces(crop, report.units));
-  if (HasGrowthData(crop)) pieces.LineEnd().Append(TimingPieces(crop));
+  if (HasTimingPage(crop)) pieces.LineEnd().Append(TimingPieces(crop));
   if (!crop.note.empty()) pieces.LineEnd().Text(crop.note).LineEnd();
   if (!crop.source.empty()) pieces.LineEnd().Text("Figures from " + crop.source + ".").LineEnd();
   const Pieces dates = DatePieces(crop, report.result);

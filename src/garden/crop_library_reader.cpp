@@ -62,7 +62,8 @@ void SortByPosition(std::vector<PlanError>& errors) {
 
 LibraryReading ReadCropLibrary(std::string_view text, std::span<const PlantingCrop> tableCrops) {
   LibraryReading library;
-  PlanReading reading = ReadPlan(text, tableCrops);
+  // The library holds no frost dates, so no day is needed to hint at one's year.
+  PlanReading reading = ReadPlan(text, tableCrops, std::chrono::sys_days{});
   library.errors = std::move(reading.errors);
   const Plan& plan = reading.plan;
   try {

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a plan file's text into a plan, or into every error found in it.
 
+#include <chrono>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,10 @@ struct PlanReading {
 };
 
 // known are the crops the program knows, numbered: the table's in list order, then the
-// library's. The plan's own crops follow them, and replace a library crop of their name.
-PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> known);
+// library's. The plan's own crops follow them, and replace a library crop of their name. today
+// places a frost date written without its year in the coming season, for the hint of what to
+// write.
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> known,
+                     std::chrono::sys_days today);
 
 }  // namespace plotmere

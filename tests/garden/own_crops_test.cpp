@@ -40,7 +40,7 @@ const std::vector<PlantingCrop>& KnownCrops() {
 }
 
 PlanReading Read(const std::string& text) {
-  return ReadPlan(text, KnownCrops());
+  return ReadPlan(text, KnownCrops(), std::chrono::sys_days{std::chrono::year{2026} / 12 / 20});
 }
 
 std::vector<std::string> ErrorsOf(const std::string& text) {

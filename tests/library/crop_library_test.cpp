@@ -48,7 +48,7 @@ TEST(CropLibrary, IsWhatAPlanWouldReadOfItsDataFile) {
   const std::string text = FileText(PLOTMERE_CROP_DATA);
   ASSERT_FALSE(text.empty());
   // Every entry is a [[crop]] a plan file could hold, as it stands.
-  const PlanReading plan = ReadPlan(text, TableCrops());
+  const PlanReading plan = ReadPlan(text, TableCrops(), std::chrono::sys_days{});
   EXPECT_EQ(Messages(plan.errors), std::vector<std::string>{});
   const LibraryReading library = ReadCropLibrary(text, TableCrops());
   EXPECT_EQ(Messages(library.errors), std::vector<std::string>{});
