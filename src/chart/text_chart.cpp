@@ -27,8 +27,8 @@ struct Glyphs {
   std::string_view fall, today, frostGuide, frostMark, ellipsis, unknown, replacement;
 };
 
-constexpr Glyphs kUtf8Glyphs = {
-    {"▄", "▒", "░", "█"}, "◆", "│", "┆", "▼", "…", "?", kReplacementCharacter};
+constexpr Glyphs kUtf8Glyphs = {{"▄", "▒", "░", "█"}, "◆", "│", "┆", "▼", "…", "?",
+                                kReplacementCharacter};
 constexpr Glyphs kAsciiGlyphs = {{"-", "=", "+", "#"}, "F", "|", ":", "v", "...", "?", "?"};
 
 constexpr std::array<Ink, 4> kPhaseInks = {Ink::Indoors, Ink::InTheGround, Ink::Harvest,

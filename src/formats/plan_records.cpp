@@ -86,8 +86,7 @@ nlohmann::ordered_json RowJson(const Garden& garden, const GardenRow& row) {
       {"fall", row.fall},
       {"has_schedule", row.HasSchedule()},
   });
-  json["report"] =
-      JsonObject(ReportRecord({crop, row.planting, garden.units, row.length}));
+  json["report"] = JsonObject(ReportRecord({crop, row.planting, garden.units, row.length}));
   return json;
 }
 

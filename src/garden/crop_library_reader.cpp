@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "garden/plan_reader.h"
 #include "garden/crop_field_forms.h"
+#include "garden/plan_reader.h"
 #include "garden/toml_fields.h"
 #include "garden/user_crop_reader.h"
 #include "unicode/utf8_text.h"
@@ -40,15 +40,15 @@ void CheckEveryKey(const toml::table& document, const std::vector<PlantingCrop>&
     const std::string name = UserCropName(*table);
     const auto crop = std::find_if(crops.begin(), crops.end(),
                                    [&](const PlantingCrop& c) { return c.record.name == name; });
-    const bool noSchedule =
-        crop != crops.end() && crop->facts.schedule.start == StartKind::None;
+    const bool noSchedule = crop != crops.end() && crop->facts.schedule.start == StartKind::None;
     if (noSchedule && !fields.Has("note")) {
       fields.Error(fields.TablePosition(),
                    "this library crop has no schedule in weeks, and so needs a note saying when "
                    "to plant it and when the harvest begins");
     }
     if (fields.Has("like")) {
-      fields.Error(fields.PositionOf("like"), "a library crop gives every field, and is like no other");
+      fields.Error(fields.PositionOf("like"),
+                   "a library crop gives every field, and is like no other");
     }
   }
 }
@@ -101,17 +101,16 @@ std::vector<PlanError> ReadTableCropFacts(std::string_view text,
                                [](std::string_view) { return std::string(); });
       const auto name = fields.Text("name");
       const auto number = fields.Number("number");
-      const auto crop = std::find_if(tableCrops.begin(), tableCrops.end(), [&](const auto& c) {
-        return name && c.record.name == *name;
-      });
+      const auto crop = std::find_if(tableCrops.begin(), tableCrops.end(),
+                                     [&](const auto& c) { return name && c.record.name == *name; });
       if (crop == tableCrops.end()) {
         fields.Error(fields.PositionOf("name"), "not one of the table's crops by its name");
         continue;
       }
       if (!number || crop->number != *number) {
-        fields.Error(fields.PositionOf("number"),
-                     "the table's crop " + crop->record.name + " is number " +
-                         std::to_string(crop->number.value_or(0)));
+        fields.Error(fields.PositionOf("number"), "the table's crop " + crop->record.name +
+                                                      " is number " +
+                                                      std::to_string(crop->number.value_or(0)));
       }
       given[static_cast<std::size_t>(crop - tableCrops.begin())] = true;
       if (auto family = fields.Text("family")) {

@@ -26,8 +26,8 @@ struct LikeTarget {
 
 class OwnCropReader {
  public:
-  OwnCropReader(std::span<const PlantingCrop> known,
-                const std::vector<const toml::table*>& tables, std::vector<PlanError>& errors)
+  OwnCropReader(std::span<const PlantingCrop> known, const std::vector<const toml::table*>& tables,
+                std::vector<PlanError>& errors)
       : known_(known), tables_(tables), errors_(errors) {
     for (const toml::table* table : tables_) {
       const std::string name = UserCropName(*table);
@@ -202,11 +202,11 @@ class OwnCropReader {
   std::span<const PlantingCrop> known_;
   const std::vector<const toml::table*>& tables_;
   std::vector<PlanError>& errors_;
-  std::vector<std::string> names_;                     // by [[crop]], as UserCropName gives it
-  std::vector<std::optional<std::size_t>> replaces_;   // the library crop of the same name
-  std::vector<PlantingCrop> candidates_;               // what a like may name
-  std::vector<LikeTarget> candidateTargets_;           // what each of them stands for
-  std::vector<std::optional<LikeTarget>> targets_;     // what each is like
+  std::vector<std::string> names_;                    // by [[crop]], as UserCropName gives it
+  std::vector<std::optional<std::size_t>> replaces_;  // the library crop of the same name
+  std::vector<PlantingCrop> candidates_;              // what a like may name
+  std::vector<LikeTarget> candidateTargets_;          // what each of them stands for
+  std::vector<std::optional<LikeTarget>> targets_;    // what each is like
   std::vector<std::optional<UserCrop>> crops_;
   std::vector<State> state_;
 };
@@ -238,7 +238,8 @@ std::string LibraryNumberProblem(std::string_view typed, bool planHasOwnCrops,
   const auto named = std::find_if(known.begin(), known.end(), [&](const PlantingCrop& crop) {
     return crop.number && std::to_string(*crop.number) == number;
   });
-  if (named != known.end()) problem += ": crop " + std::string(number) + " is " + named->record.name;
+  if (named != known.end())
+    problem += ": crop " + std::string(number) + " is " + named->record.name;
   return problem;
 }
 

@@ -186,7 +186,7 @@ std::optional<PlanError> InvalidUtf8(std::string_view text) {
   char byte[8];
   std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[*at]));
   return PlanError{position, std::string("not valid UTF-8: the byte ") + byte +
-                       " begins no character; a plan file is text in UTF-8"};
+                                 " begins no character; a plan file is text in UTF-8"};
 }
 
 }  // namespace

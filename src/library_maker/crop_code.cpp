@@ -77,8 +77,8 @@ std::string CropCode(const PlantingCrop& crop) {
   Assign(code, "note", Literal(crop.note));
   Assign(code, "source", Literal(crop.source));
   Assign(code, "derived", Literal(crop.derived));
-  Assign(code, "seedKind", "static_cast<SeedKind>(" +
-                               std::to_string(static_cast<int>(crop.seedKind)) + ")");
+  Assign(code, "seedKind",
+         "static_cast<SeedKind>(" + std::to_string(static_cast<int>(crop.seedKind)) + ")");
   Assign(code, "piecesName", Literal(crop.piecesName));
   Assign(code, "growsInAnySoil", Literal(crop.growsInAnySoil));
   Assign(code, "sownInOneLine", Literal(crop.sownInOneLine));

@@ -45,17 +45,17 @@ struct Spelling {
 };
 
 constexpr Spelling kSpellings[] = {
-    {"Æ", "AE"}, {"æ", "ae"}, {"Ø", "O"},  {"ø", "o"},  {"Œ", "OE"}, {"œ", "oe"},
-    {"ß", "ss"}, {"Đ", "D"},  {"đ", "d"},  {"Ł", "L"},  {"ł", "l"},  {"Þ", "TH"},
-    {"þ", "th"}, {"Ð", "D"},  {"ð", "d"},  {"‘", "'"},  {"’", "'"},  {"“", "\""},
-    {"”", "\""}, {"–", "-"},  {"—", "-"},
+    {"Æ", "AE"}, {"æ", "ae"}, {"Ø", "O"}, {"ø", "o"},  {"Œ", "OE"}, {"œ", "oe"}, {"ß", "ss"},
+    {"Đ", "D"},  {"đ", "d"},  {"Ł", "L"}, {"ł", "l"},  {"Þ", "TH"}, {"þ", "th"}, {"Ð", "D"},
+    {"ð", "d"},  {"‘", "'"},  {"’", "'"}, {"“", "\""}, {"”", "\""}, {"–", "-"},  {"—", "-"},
 };
 
 // Nothing for a cluster of marks and invisible characters alone.
 std::string AsciiCluster(std::string_view cluster) {
-  const std::string stripped = Mapped(
-      cluster, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPAT | UTF8PROC_DECOMPOSE |
-                                              UTF8PROC_STRIPMARK | UTF8PROC_IGNORE));
+  const std::string stripped =
+      Mapped(cluster,
+             static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPAT | UTF8PROC_DECOMPOSE |
+                                            UTF8PROC_STRIPMARK | UTF8PROC_IGNORE));
   if (stripped.empty()) return "";
   const bool ascii = std::all_of(stripped.begin(), stripped.end(), [](char c) {
     return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
@@ -102,8 +102,8 @@ std::string MatchKey(std::string_view text) {
     }
     return key;
   }
-  return Mapped(text, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE |
-                                                     UTF8PROC_CASEFOLD));
+  return Mapped(
+      text, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD));
 }
 
 std::vector<Grapheme> Graphemes(std::string_view text) {

@@ -34,10 +34,11 @@ TEST(LibraryCrops, AreReportedAsATableCropIs) {
   EXPECT_NE(garlic.out.find("\nFigures from "), std::string::npos);
   const CommandRun json = RunPlotmere({"report", "40", "10", "--format", "json"});
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_EQ(JsonValues(json.out, "d['crop_number'], d['crop'], d['family'], d['seed'], "
-                                 "d['seed_unit'], d['seed_kind'], d['start']"),
-            (std::vector<std::string>{"40", "\"GARLIC\"", "\"Amaryllidaceae\"", "6",
-                                      "\"ounces\"", "\"cloves\"", "\"none\""}));
+  EXPECT_EQ(JsonValues(json.out,
+                       "d['crop_number'], d['crop'], d['family'], d['seed'], "
+                       "d['seed_unit'], d['seed_kind'], d['start']"),
+            (std::vector<std::string>{"40", "\"GARLIC\"", "\"Amaryllidaceae\"", "6", "\"ounces\"",
+                                      "\"cloves\"", "\"none\""}));
   const CommandRun csv = RunPlotmere({"report", "garlic", "10", "--format", "csv"});
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_TRUE(csv.out.starts_with("crop_number,crop,family,names,length,")) << csv.out;
@@ -53,12 +54,13 @@ TEST(LibraryCrops, AreDatedFromTheFrosts) {
   const CommandRun json =
       RunPlotmere({"report", "kale", "20", "--last-frost", "2027-04-20", "--format", "json"});
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_EQ(JsonValues(json.out, "d['crop_number'], d['sow-outdoors'], d['first-harvest'], "
-                                 "d['first-harvest-end'], 'BORECOLE' in d['names']"),
+  EXPECT_EQ(JsonValues(json.out,
+                       "d['crop_number'], d['sow-outdoors'], d['first-harvest'], "
+                       "d['first-harvest-end'], 'BORECOLE' in d['names']"),
             (std::vector<std::string>{"42", "\"2027-04-06\"", "\"2027-06-15\"", "\"2027-06-22\"",
                                       "true"}));
-  const CommandRun csv = RunPlotmere(
-      {"report", "kale", "20", "--last-frost", "2027-04-20", "--format", "csv"});
+  const CommandRun csv =
+      RunPlotmere({"report", "kale", "20", "--last-frost", "2027-04-20", "--format", "csv"});
   EXPECT_NE(csv.out.find(",2027-04-06,"), std::string::npos) << csv.out;
 }
 
@@ -114,26 +116,28 @@ length = 10
 )";
 
 TEST_F(LibraryPlans, HoldVarietiesAndTheirOwnLibraryCrops) {
-  const CommandRun run = RunPlotmere({"plan", Write("garden.toml", kVarieties), "--format", "json"});
+  const CommandRun run =
+      RunPlotmere({"plan", Write("garden.toml", kVarieties), "--format", "json"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(JsonValues(run.out,
-                       "[c['name'] for c in d['crops']], [c['like'] for c in d['crops']], "
-                       "[c['crop_number'] for c in d['crops']], "
-                       "[r['crop_number'] for r in d['rows']], d['crops'][0]['family'], "
-                       "d['crops'][0]['transplant_to_harvest'], d['crops'][1]['harvest_weeks'], "
-                       "d['rows'][0]['report']['first-harvest']"),
-            (std::vector<std::string>{
-                "[\"SUNGOLD\", \"KALE\", \"PAK CHO\\u00cf\"]",
-                "[\"TOMATOES\", \"KALE\", \"BOK CHOY\"]", "[null, null, null]",
-                "[null, null, null]", "\"Solanaceae\"", "9", "5",
-                // TOMATOES go out 2027-04-20 (6 weeks indoors from 03-09); 9 weeks on.
-                "\"2027-06-22\""}));
+  EXPECT_EQ(
+      JsonValues(run.out,
+                 "[c['name'] for c in d['crops']], [c['like'] for c in d['crops']], "
+                 "[c['crop_number'] for c in d['crops']], "
+                 "[r['crop_number'] for r in d['rows']], d['crops'][0]['family'], "
+                 "d['crops'][0]['transplant_to_harvest'], d['crops'][1]['harvest_weeks'], "
+                 "d['rows'][0]['report']['first-harvest']"),
+      (std::vector<std::string>{
+          "[\"SUNGOLD\", \"KALE\", \"PAK CHO\\u00cf\"]", "[\"TOMATOES\", \"KALE\", \"BOK CHOY\"]",
+          "[null, null, null]", "[null, null, null]", "\"Solanaceae\"", "9", "5",
+          // TOMATOES go out 2027-04-20 (6 weeks indoors from 03-09); 9 weeks on.
+          "\"2027-06-22\""}));
 }
 
 TEST_F(LibraryPlans, RefuseANumberFrom24BesideCropsOfTheirOwn) {
-  const std::string path = Write(
-      "garden.toml", "[[crop]]\nname = \"SUNGOLD\"\nlike = \"22\"\n[[row]]\ncrop = \"40\"\n"
-                     "length = 10\n");
+  const std::string path =
+      Write("garden.toml",
+            "[[crop]]\nname = \"SUNGOLD\"\nlike = \"22\"\n[[row]]\ncrop = \"40\"\n"
+            "length = 10\n");
   const CommandRun run = RunPlotmere({"plan", path});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "plotmere: " + path +

@@ -29,6 +29,5 @@ TEST(PlainTextTest, ShowsControlCharactersAsEscapes) {
   EXPECT_EQ(CodePointName(0x1B), "U+001B");
 }
 
-
 }  // namespace
 }  // namespace plotmere

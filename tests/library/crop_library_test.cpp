@@ -142,7 +142,8 @@ TEST(CropLibrary, RefusesAnEntryAPlanWouldRefuseOrThatLacksAField) {
       {"like another",
        std::string(kWholeEntry) + "like = \"lettuce\"\n",
        {"26:8: a library crop gives every field, and is like no other"}},
-      {"rows", std::string(kWholeEntry) + "[[row]]\ncrop = \"kale\"\nlength = 10\n",
+      {"rows",
+       std::string(kWholeEntry) + "[[row]]\ncrop = \"kale\"\nlength = 10\n",
        {"26:3: the crop library holds [[crop]] tables only",
         "27:8: unknown crop 'kale'; 'plotmere crops' lists the crops"}},
   };

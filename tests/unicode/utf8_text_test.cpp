@@ -42,11 +42,11 @@ TEST(Utf8Text, FindsTheFirstMalformedSequence) {
       {"", std::nullopt},
       {"🥬 kale", std::nullopt},
       {"AB\xFF", 2},
-      {"A\xC3", 1},              // cut short
-      {"A\xC0\xAF", 1},          // overlong "/"
-      {"AB\xED\xA0\x80", 2},     // a surrogate
-      {"CHOÏ\x80", 5},           // a lone continuation byte
-      {"\xF4\x90\x80\x80", 0},   // past U+10FFFF
+      {"A\xC3", 1},             // cut short
+      {"A\xC0\xAF", 1},         // overlong "/"
+      {"AB\xED\xA0\x80", 2},    // a surrogate
+      {"CHOÏ\x80", 5},          // a lone continuation byte
+      {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
   };
   for (const Case& c : cases) EXPECT_EQ(FirstInvalidUtf8(c.text), c.at) << c.text;
 }
@@ -60,13 +60,15 @@ TEST(Utf8Text, CountsColumnsPerGraphemeCluster) {
   const std::vector<Case> cases = {
       {"KALE", 4, 4},
       {"PAK CHOÏ", 8, 8},
-      {"CHOI\u0308", 4, 4},           // a combining mark takes no column of its own
-      {"白菜", 4, 2},                 // wide characters
-      {"🥬", 2, 1},                   // an emoji
-      {"👍🏽", 2, 1},                   // with a skin tone
-      {"👩‍🌾", 2, 1},                   // joined by a zero-width joiner
-      {"\u0301", 0, 1},               // a combining mark alone
-      {"A\xFF" "B", 3, 3},            // a malformed byte takes one column
+      {"CHOI\u0308", 4, 4},   // a combining mark takes no column of its own
+      {"白菜", 4, 2},         // wide characters
+      {"🥬", 2, 1},         // an emoji
+      {"👍🏽", 2, 1},     // with a skin tone
+      {"👩‍🌾", 2, 1},  // joined by a zero-width joiner
+      {"\u0301", 0, 1},       // a combining mark alone
+      {"A\xFF"
+       "B",
+       3, 3},  // a malformed byte takes one column
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DisplayWidth(c.text), c.width) << c.text;
@@ -95,7 +97,7 @@ TEST(Utf8Text, FallsBackToTheNearestAsciiLetters) {
       {"白菜 (20 ft)", "?? (20 ft)"},
       {"👩‍🌾 HERBS", "? HERBS"},
       {"\u0301KALE\u200D", "KALE"},  // a lone mark and a joiner show nothing
-      {"BAD\xC2\x9B", "BAD?"},        // nor does a control pass as a letter
+      {"BAD\xC2\x9B", "BAD?"},       // nor does a control pass as a letter
   };
   for (const auto& [text, ascii] : cases) EXPECT_EQ(AsciiFallback(text), ascii) << text;
 }
