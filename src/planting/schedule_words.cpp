@@ -29,7 +29,9 @@ std::string Harvest(const std::string& from, float harvestWeeks) {
 
 }  // namespace
 
-std::string ScheduleInWords(const WeekSchedule& schedule) {
+std::string ScheduleInWords(const PlantingCrop& crop) {
+  const WeekSchedule& schedule = crop.facts.schedule;
+  const bool seed = crop.seedKind == SeedKind::Seed;
   std::string words;
   switch (schedule.start) {
     case StartKind::None:
@@ -40,7 +42,7 @@ std::string ScheduleInWords(const WeekSchedule& schedule) {
               Harvest(Weeks(schedule.transplantToHarvest), schedule.harvestWeeks);
       break;
     case StartKind::Direct:
-      words = "sown " + FromTheLastFrost(schedule.springStart) + "; " +
+      words = (seed ? "sown " : "planted ") + FromTheLastFrost(schedule.springStart) + "; " +
               Harvest(Weeks(schedule.seedToHarvest), schedule.harvestWeeks);
       break;
   }

@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "planting/week_schedule.h"
+#include "planting/planting_crop.h"
 
 namespace plotmere {
 
-std::string ScheduleInWords(const WeekSchedule& schedule);
+// A crop started from plants, cloves or pieces rather than seed is "planted", not "sown".
+std::string ScheduleInWords(const PlantingCrop& crop);
 
 }  // namespace plotmere
