@@ -221,8 +221,13 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> known,
     rows.push_back(ReadRow(fields));
   });
   CropFinder finder(plan.crops);
-  for (const RowDraft& row : rows) {
-    AddRow(row, source, finder, plan, !cropTables.empty(), errors);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i == kMostSowings) {
+      errors.push_back({rows[i].position, "a plan holds at most 100,000 sowings, and this row "
+                                          "is one more: split the garden into several plans"});
+      break;
+    }
+    AddRow(rows[i], source, finder, plan, !cropTables.empty(), errors);
   }
 
   std::stable_sort(errors.begin(), errors.end(),

@@ -16,6 +16,10 @@ struct PlanReading {
   std::vector<PlanError> errors;  // in the order of the file; a TOML syntax error comes alone
 };
 
+// Generous for a market garden, and what every output is measured to write in time and memory
+// in proportion.
+constexpr std::size_t kMostSowings = 100000;
+
 // known are the crops the program knows, numbered: the table's in list order, then the
 // library's. The plan's own crops follow them, and replace a library crop of their name. today
 // places a frost date written without its year in the coming season, for the hint of what to
