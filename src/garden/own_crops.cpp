@@ -157,16 +157,48 @@ class OwnCropReader {
 
   // The known crops but those replaced, then the plan's own; names taken twice refused.
   std::vector<PlantingCrop> Joined() {
+    // Each known name as a place: the crop's, and its other names' after it.
+    struct KnownName {
+      std::size_t crop;
+      bool otherName;
+    };
+    std::vector<KnownName> knownNames;
+    CropNameIndex knownIndex;
+    for (std::size_t k = 0; k < known_.size(); ++k) {
+      if (IsTableCrop(known_[k])) {
+        knownIndex.Add(known_[k].record.name, knownNames.size());
+        knownNames.push_back({k, false});
+      }
+      for (const std::string& otherName : known_[k].names) {
+        knownIndex.Add(otherName, knownNames.size());
+        knownNames.push_back({k, true});
+      }
+    }
     std::vector<bool> replaced(known_.size(), false);
     std::vector<PlantingCrop> own;
+    CropNameIndex ownIndex;
     for (std::size_t i = 0; i < crops_.size(); ++i) {
       if (!crops_[i]) continue;
       const UserCrop& user = *crops_[i];
-      if (std::string problem = NameProblem(user.crop, own); !problem.empty()) {
+      const std::string& name = user.crop.record.name;
+      std::string problem;
+      if (const auto taken = knownIndex.Find(name); !taken.empty()) {
+        const KnownName& known = knownNames[taken.front()];
+        const PlantingCrop& other = known_[known.crop];
+        problem = known.otherName
+                      ? "the name " + name + " is another name of the " +
+                            (IsTableCrop(other) ? "built-in crop " : "library crop ") +
+                            other.record.name
+                      : "the name " + name + " is taken by the built-in crop " + other.record.name;
+      } else if (const auto twice = ownIndex.Find(name); !twice.empty()) {
+        problem = "another [[crop]] is named " + own[twice.front()].record.name + " already";
+      }
+      if (!problem.empty()) {
         errors_.push_back({user.namePosition, std::move(problem)});
         continue;
       }
       if (replaces_[i]) replaced[*replaces_[i]] = true;
+      ownIndex.Add(name, own.size());
       own.push_back(user.crop);
     }
     std::vector<PlantingCrop> crops;
@@ -175,28 +207,6 @@ class OwnCropReader {
     }
     crops.insert(crops.end(), own.begin(), own.end());
     return crops;
-  }
-
-  // A name may replace a library crop's, never a table crop's, nor be another's other name.
-  std::string NameProblem(const PlantingCrop& crop, const std::vector<PlantingCrop>& own) const {
-    const std::string& name = crop.record.name;
-    for (const PlantingCrop& other : known_) {
-      if (IsTableCrop(other) && IsSameCropName(other.record.name, name)) {
-        return "the name " + name + " is taken by the built-in crop " + other.record.name;
-      }
-      for (const std::string& otherName : other.names) {
-        if (IsSameCropName(otherName, name)) {
-          return "the name " + name + " is another name of the " +
-                 (IsTableCrop(other) ? "built-in crop " : "library crop ") + other.record.name;
-        }
-      }
-    }
-    for (const PlantingCrop& other : own) {
-      if (IsSameCropName(other.record.name, name)) {
-        return "another [[crop]] is named " + other.record.name + " already";
-      }
-    }
-    return "";
   }
 
   std::span<const PlantingCrop> known_;
