@@ -51,7 +51,7 @@ TEST_F(Agenda, NeedsDatesAndTakesOnlyGoodOptions) {
   const CommandRun date = RunPlotmere({"agenda", plan, "--date", "2027-02-30"});
   EXPECT_EQ(date.status, 2);
   EXPECT_EQ(date.err,
-            "plotmere: --date: '2027-02-30' is not a date; give YYYY-MM-DD or MM-DD\n"
+            "plotmere: --date: '2027-02-30' is not a date: February 2027 has 28 days\n"
             "Try 'plotmere --help'.\n");
   EXPECT_EQ(RunPlotmere({"agenda", plan, "--days", "0"}).status, 2);
   EXPECT_EQ(RunPlotmere({"agenda", plan, "--days", "367"}).status, 2);

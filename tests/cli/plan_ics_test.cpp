@@ -200,6 +200,19 @@ TEST_F(PlanIcs, UidsStayAcrossExportsAndDifferAcrossYearsAndGardens) {
             twice.end());
 }
 
+TEST_F(PlanIcs, AnUnnamedPlansUidsBeginWithItsFilesName) {
+  const std::string plan = "last_spring_frost = 2027-04-20\n" + Row("corn", "5");
+  const std::vector<std::string> allotment = Uids(Ics(Write("allotment.toml", plan)));
+  EXPECT_NE(
+      std::find(allotment.begin(), allotment.end(), "allotment.2027.CORN.1.sow-outdoors@plotmere"),
+      allotment.end());
+  // Escaped as a name is: a dot of the file's name would end the UID's first part.
+  const std::vector<std::string> backyard = Uids(Ics(Write("my.back yard.toml", plan)));
+  EXPECT_NE(std::find(backyard.begin(), backyard.end(),
+                      "my%2Eback%20yard.2027.CORN.1.sow-outdoors@plotmere"),
+            backyard.end());
+}
+
 TEST_F(PlanIcs, NeedsFrostDatesAndAGoodSourceDateEpoch) {
   const CommandRun undated =
       RunPlotmere({"plan", Write("garden.toml", Row("beets", "10")), "--format", "ics"});
