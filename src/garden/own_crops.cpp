@@ -75,13 +75,31 @@ class OwnCropReader {
   }
 
   void AddCandidate(PlantingCrop crop, LikeTarget target) {
+    likeIndex_.Add(crop.record.name, candidates_.size());
+    for (const std::string& name : crop.names) likeIndex_.Add(name, candidates_.size());
     candidates_.push_back(std::move(crop));
     candidateTargets_.push_back(target);
   }
 
+  // MatchCrop among the candidates. A whole name, the usual like, is looked up in the index
+  // first, so that a plan of very many varieties is not read in time growing with its square.
+  CropMatch MatchLike(std::string_view like) const {
+    std::vector<std::size_t> near = likeIndex_.Find(like);
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    std::vector<PlantingCrop> crops;
+    for (std::size_t c : near) crops.push_back(candidates_[c]);
+    CropMatch whole = MatchWholeName(crops, like);
+    if (whole.outcome == MatchOutcome::Unknown) return MatchCrop(candidates_, like);
+    whole.index = near[whole.index];
+    for (std::size_t& c : whole.candidates) c = near[c];
+    return whole;
+  }
+
+  // Own crop j as far as a like needs it before it is read: its names.
   PlantingCrop NameOnly(std::size_t j) const {
     PlantingCrop crop;
     crop.record.name = names_[j];
+    crop.names = UserCropOtherNames(*tables_[j]);
     return crop;
   }
 
@@ -94,7 +112,7 @@ class OwnCropReader {
       fields.Error(position, std::move(problem));
       return std::nullopt;
     }
-    CropMatch match = MatchCrop(candidates_, *like);
+    CropMatch match = MatchLike(*like);
     // The crop itself is no candidate, unless it stands in for the library crop it replaces.
     const auto self = [&](std::size_t c) { return candidateTargets_[c].own == i && !replaces_[i]; };
     std::erase_if(match.candidates, self);
@@ -216,6 +234,7 @@ class OwnCropReader {
   std::vector<std::optional<std::size_t>> replaces_;  // the library crop of the same name
   std::vector<PlantingCrop> candidates_;              // what a like may name
   std::vector<LikeTarget> candidateTargets_;          // what each of them stands for
+  CropNameIndex likeIndex_;                           // their names and other names
   std::vector<std::optional<LikeTarget>> targets_;    // what each is like
   std::vector<std::optional<UserCrop>> crops_;
   std::vector<State> state_;

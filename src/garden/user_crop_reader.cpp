@@ -199,6 +199,17 @@ std::string UserCropName(const toml::table& table) {
   return UpperCased(Trimmed(table["name"].value_or(std::string_view())));
 }
 
+std::vector<std::string> UserCropOtherNames(const toml::table& table) {
+  std::vector<std::string> names;
+  if (const toml::array* written = table["names"].as_array()) {
+    for (const toml::node& name : *written) {
+      if (const auto text = name.value<std::string_view>())
+        names.push_back(UpperCased(Trimmed(*text)));
+    }
+  }
+  return names;
+}
+
 std::optional<UserCrop> ReadUserCrop(const TomlFields& fields, const PlantingCrop* like) {
   // A crop's own "name" is known, so the hint is never given for it.
   fields.ReportUnknownKeys(CropKeys(), TopLevelHint);

@@ -29,5 +29,7 @@ std::vector<std::string_view> CropKeys();
 // The [[crop]]'s name as the crop takes it, trimmed and in upper case, read before the crop is:
 // empty when it has none or a wrong one, which ReadUserCrop reports.
 std::string UserCropName(const toml::table& table);
+// Its other names the same way: those written as texts.
+std::vector<std::string> UserCropOtherNames(const toml::table& table);
 
 }  // namespace plotmere

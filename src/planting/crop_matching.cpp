@@ -149,6 +149,19 @@ CropMatch ByNumber(std::span<const PlantingCrop> crops, std::string_view digits)
   return match;
 }
 
+// Found for one crop, Ambiguous for several, Unknown with no candidates for none.
+CropMatch OneOrSeveral(std::vector<std::size_t> found) {
+  CropMatch match;
+  if (found.size() == 1) {
+    match.outcome = MatchOutcome::Found;
+    match.index = found.front();
+  } else if (found.size() > 1) {
+    match.outcome = MatchOutcome::Ambiguous;
+    match.candidates = std::move(found);
+  }
+  return match;
+}
+
 // The highest list number among the crops.
 std::size_t LastNumber(std::span<const PlantingCrop> crops) {
   std::size_t last = 0;
@@ -207,27 +220,24 @@ std::string MatchProblem(std::span<const PlantingCrop> crops, std::string_view q
 
 CropMatch MatchCrop(std::span<const PlantingCrop> crops, std::string_view query) {
   const Words typed = KeyWords(query);
-  CropMatch match;
-  if (typed.empty()) return match;
+  if (typed.empty()) return {};
   if (typed.size() == 1 &&
       std::all_of(typed[0].begin(), typed[0].end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return ByNumber(crops, typed[0]);
   }
   for (bool prefixes : {false, true}) {
-    std::vector<std::size_t> found = Matching(crops, typed, prefixes);
-    if (found.size() == 1) {
-      match.outcome = MatchOutcome::Found;
-      match.index = found.front();
-      return match;
-    }
-    if (found.size() > 1) {
-      match.outcome = MatchOutcome::Ambiguous;
-      match.candidates = std::move(found);
+    if (CropMatch match = OneOrSeveral(Matching(crops, typed, prefixes));
+        match.outcome != MatchOutcome::Unknown) {
       return match;
     }
   }
+  CropMatch match;
   match.candidates = ClosestNames(crops, typed);
   return match;
+}
+
+CropMatch MatchWholeName(std::span<const PlantingCrop> crops, std::string_view query) {
+  return OneOrSeveral(Matching(crops, KeyWords(query), false));
 }
 
 }  // namespace plotmere

@@ -30,6 +30,10 @@ struct CropMatch {
 // other name beats one that matches only by prefixes ("peas" is PEAS, not also PEPPERS).
 CropMatch MatchCrop(std::span<const PlantingCrop> crops, std::string_view query);
 
+// The crops the query names wholly, by a name or other name, as MatchCrop's first choice; no
+// numbers, prefixes or closest names. Unknown, with no candidates, when none does.
+CropMatch MatchWholeName(std::span<const PlantingCrop> crops, std::string_view query);
+
 // What is wrong when the match found no one crop, in a sentence: "unknown crop 'tomatos'; did
 // you mean TOMATOES?". Empty for a crop found.
 std::string MatchProblem(std::span<const PlantingCrop> crops, std::string_view query,

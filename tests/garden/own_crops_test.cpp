@@ -131,6 +131,24 @@ harvest_weeks = 9
   EXPECT_EQ(crops[crops.size() - 2].record.harvestWeeks, 9);
 }
 
+TEST(OwnCropsTest, AChainOfVarietiesEachLikeTheNextIsReadWhole) {
+  // V0 is like V1, ..., V299 like TOMATOES with its own harvest weeks; each also called W.
+  std::string text;
+  for (int i = 0; i < 300; ++i) {
+    text += "[[crop]]\nname = \"v" + std::to_string(i) + "\"\nnames = [\"w" + std::to_string(i) +
+            "\"]\nlike = \"" + (i == 299 ? std::string("tomatoes") : "W" + std::to_string(i + 1)) +
+            "\"\n";
+  }
+  text += "harvest_weeks = 2\n[[row]]\ncrop = \"w0\"\nlength = 10\n";
+  const PlanReading reading = Read(text);
+  ASSERT_TRUE(reading.errors.empty()) << reading.errors.front().message;
+  const PlantingCrop& first = RowCrop(reading, 0);
+  EXPECT_EQ(first.record.name, "V0");
+  EXPECT_EQ(first.like, "V1");
+  EXPECT_EQ(first.record.harvestWeeks, 2);
+  EXPECT_EQ(first.record.springStart, KnownCrops()[kTomatoes - 1].record.springStart);
+}
+
 TEST(OwnCropsTest, APlansOwnCropReplacesTheLibraryCropOfItsName) {
   const PlanReading reading = Read(R"([[crop]]
 name = "kale"
