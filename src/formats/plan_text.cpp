@@ -111,7 +111,7 @@ std::string RowSections(const Garden& garden) {
   for (const GardenRow& row : garden.rows) {
     const PlantingCrop& crop = garden.CropOf(row);
     text += "\nRow " + std::to_string(row.number) + ": " + RowTitle(row) + "\n\n";
-    text += PlainText(ReportPieces({crop, row.crop, row.planting, garden.units, row.length}));
+    text += PlainText(ReportPieces({crop, row.planting, garden.units, row.length}));
     const std::string successions = SuccessionText(garden, row);
     if (!successions.empty()) text += "\n" + successions;
   }

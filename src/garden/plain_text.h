@@ -19,7 +19,4 @@ std::string CodePointName(std::uint32_t codePoint);
 // The text with its control characters written as "\u0007", for quoting in a message.
 std::string Printable(std::string_view text);
 
-// ASCII letters in upper case; anything else as it is.
-std::string UpperCased(std::string_view text);
-
 }  // namespace plotmere
