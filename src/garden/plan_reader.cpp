@@ -1,12 +1,13 @@
 #include "garden/plan_reader.h"
 
-#include <toml++/toml.h>
-
 #include <algorithm>
 #include <unordered_map>
 
+#include "garden/plain_text.h"
 #include "garden/same_crop_name.h"
+#include "garden/toml_checked.h"
 #include "garden/toml_fields.h"
+#include "garden/toml_prescan.h"
 #include "garden/user_crop_reader.h"
 #include "planting/arithmetic.h"
 #include "planting/crop_matching.h"
@@ -183,12 +184,17 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
 
 PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns) {
   PlanReading reading;
+  if (auto problem = PrescanProblem(text)) {
+    reading.errors.push_back(std::move(*problem));
+    return reading;
+  }
   toml::table document;
   try {
     document = toml::parse(text);
   } catch (const toml::parse_error& error) {
-    reading.errors.push_back(
-        {PositionOf(error.source()), "not a valid TOML file: " + std::string(error.description())});
+    // toml++ quotes the text it stopped at, control characters and all.
+    reading.errors.push_back({PositionOf(error.source()),
+                              "not a valid TOML file: " + Printable(error.description())});
     return reading;
   }
 
