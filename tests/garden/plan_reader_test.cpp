@@ -130,6 +130,10 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
         "line",
         "8:8: soil holds a control character (U+0009); texts must be plain printable text on one "
         "line"}},
+      {"a bidirectional override in a text",
+       "[[row]]\ncrop = \"beets\"\nlength = 10\nnote = \"abc\xE2\x80\xAEtxt.exe\"\n",
+       {"4:8: note holds a control character (U+202E); texts must be plain printable text on one "
+        "line"}},
       {"crop field forms",
        "[[crop]]\nname = \"KALE\"\nseasons = \"YNY\"\nsun = \"full\"\nseed_to_harvest = \"13-9\"\n"
        "seed_kind = \"bulbs\"\nspacing = \"\"\n",
