@@ -66,17 +66,16 @@ RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, Un
                      (units == UnitSystem::Metric ? "metres" : "feet"));
   }
   RowLength row;
-  RowLengthCheck check = RowLengthCheck::Usable;
+  const double typedValue = DecimalValue<double>(typed);
   if (units == UnitSystem::Metric) {
-    row.typedLength = DecimalValue<double>(typed);
+    row.typedLength = typedValue;
     row.rowFeet = FeetFromMetres(row.typedLength);
-    // Held as a single, a hair less than 0.3048 metres would come to a whole foot.
-    if (!(row.typedLength >= kMetresPerFoot)) check = RowLengthCheck::BelowOneFoot;
   } else {
     row.rowFeet = DecimalValue<float>(typed);
     row.typedLength = row.rowFeet;
   }
-  if (check == RowLengthCheck::Usable) check = CheckRowLength(crop, row.rowFeet);
+  const RowLengthCheck check = IsBelowOneFoot(typedValue, units) ? RowLengthCheck::BelowOneFoot
+                                                                 : CheckRowLength(crop, row.rowFeet);
   if (check != RowLengthCheck::Usable) throw UsageError(RowLengthProblem(check, typed, units));
   return row;
 }
@@ -88,8 +87,13 @@ std::optional<std::chrono::sys_days> DateArgument(std::string_view option,
   const bool fullDate = typed->size() == std::string_view("YYYY-MM-DD").size();
   const std::chrono::year year = fullDate ? std::chrono::year{0} : CurrentLocalYear();
   const std::optional<std::chrono::sys_days> date = ParseDate(*typed, year);
-  if (date) return date;
   const std::string start = std::string(option) + ": ";
+  if (date) {
+    const int given = static_cast<int>(std::chrono::year_month_day{*date}.year());
+    if (given >= kFirstYear && given <= kLastYear) return date;
+    throw UsageError(start + *typed + " is not a date from the year " + std::to_string(kFirstYear) +
+                     " to " + std::to_string(kLastYear));
+  }
   if (*typed == "02-29") {
     throw UsageError(start + "02-29 is a day only in a leap year; give the year too, as in " +
                      "2028-02-29");

@@ -8,6 +8,7 @@
 #include "cli/command_errors.h"
 #include "cli/command_list.h"
 #include "crops/crop_table.h"
+#include "garden/plain_text.h"
 
 #ifndef PLOTMERE_VERSION
 #error "the build defines PLOTMERE_VERSION"
@@ -23,15 +24,28 @@ std::vector<PlantingCrop> TableCrops() {
   return BuiltInCrops(table);
 }
 
-// "plotmere: what is wrong", then where to look.
+// "plotmere: what is wrong"; arguments and file names quoted in it may hold control characters.
+void ReportFailure(std::ostream& err, const std::string& message) {
+  err << "plotmere: " << Printable(message) << '\n';
+}
+
+// The message, then where to look.
 int UsageFailure(std::ostream& err, std::string message) {
   // The library's sentences begin with a capital; ours, after "plotmere: ", do not.
   if (message.size() > 1 && message[0] >= 'A' && message[0] <= 'Z' && message[1] >= 'a' &&
       message[1] <= 'z') {
     message[0] = static_cast<char>(message[0] - 'A' + 'a');
   }
-  err << "plotmere: " << message << "\nTry 'plotmere --help'.\n";
+  ReportFailure(err, message);
+  err << "Try 'plotmere --help'.\n";
   return kUsage;
+}
+
+// A full disk or a closed pipe must not pass for success.
+int WrittenStatus(std::ostream& out, std::ostream& err) {
+  if (out.flush()) return kSuccess;
+  ReportFailure(err, "writing the results failed");
+  return kFailure;
 }
 
 std::string CommandNames(const CLI::App& app) {
@@ -64,13 +78,13 @@ Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
-    return {Next::Exit, kSuccess};
+    return {Next::Exit, WrittenStatus(out, err)};
   } catch (const CLI::CallForAllHelp&) {
     out << app.help("", CLI::AppFormatMode::All);
-    return {Next::Exit, kSuccess};
+    return {Next::Exit, WrittenStatus(out, err)};
   } catch (const CLI::CallForVersion& version) {
     out << version.what() << '\n';
-    return {Next::Exit, kSuccess};
+    return {Next::Exit, WrittenStatus(out, err)};
   } catch (const CLI::ExtrasError& error) {
     // Words before any subcommand: a mistyped or unknown command.
     if (app.get_subcommands().empty() && !app.remaining().empty() &&
@@ -99,13 +113,11 @@ Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std
     if (!subcommand->Chosen()) continue;
     try {
       const int status = subcommand->Run(context);
-      // A full disk or a closed pipe must not pass for success.
-      if (!out.flush()) throw Failure("writing the results failed");
-      return {Next::Exit, status};
+      return {Next::Exit, status == kSuccess ? WrittenStatus(out, err) : status};
     } catch (const UsageError& error) {
       return {Next::Exit, UsageFailure(err, error.what())};
     } catch (const Failure& error) {
-      err << "plotmere: " << error.what() << '\n';
+      ReportFailure(err, error.what());
       return {Next::Exit, kFailure};
     }
   }

@@ -166,9 +166,9 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
   if (!draft.length) return;
   const float rowFeet = RowFeet(*draft.length, plan.units);
   // A length below 1 foot is wrong whatever the crop; a crop is needed to tell the rest.
-  const RowLengthCheck check = !(rowFeet >= 1) ? RowLengthCheck::BelowOneFoot
-                               : crop          ? CheckRowLength(plan.crops[*crop], rowFeet)
-                                               : RowLengthCheck::Usable;
+  const RowLengthCheck check = IsBelowOneFoot(*draft.length, plan.units) ? RowLengthCheck::BelowOneFoot
+                               : crop ? CheckRowLength(plan.crops[*crop], rowFeet)
+                                      : RowLengthCheck::Usable;
   if (check != RowLengthCheck::Usable) {
     // The length as it was written: 1e39 rather than its forty digits.
     std::string typed(source.Text(draft.lengthRegion));

@@ -49,6 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown crop 'melon'; did you mean MUSKMELONS or WATERMELONS?"},
         UsageCase{{"report", "xyzzy", "20"},
                   "unknown crop 'xyzzy'; 'plotmere crops' lists the crops"},
+        // Arguments are quoted with their control characters escaped.
+        UsageCase{{"report", "\x1B]0;T\a\x1B[2Jx", "10"},
+                  "unknown crop '\\u001B]0;T\\u0007\\u001B[2Jx'; 'plotmere crops' lists the crops"},
+        UsageCase{{"\x1B[2J"},
+                  "unknown command '\\u001B[2J'; the commands are crops, report, plan, agenda, "
+                  "init and chart"},
         UsageCase{{"report", "squash", "20"}, "'squash' could be SUMMER SQUASH or WINTER SQUASH"},
         UsageCase{{"report", "beans", "20"},
                   "'beans' could be SNAP BEANS, POLE BEANS or LIMA BEANS"},
@@ -70,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "the row length '20m' is not a number of metres"},
         UsageCase{{"report", "tomato", "0.99"}, "the row length 0.99 is below 1 foot"},
         UsageCase{{"report", "tomato", "0"}, "the row length 0 is below 1 foot"},
+        // Below a foot as typed, though it comes to 1 foot as a single.
+        UsageCase{{"report", "corn", "0.99999999"}, "the row length 0.99999999 is below 1 foot"},
+        UsageCase{{"report", "corn", "0.30479999999", "--metric"},
+                  "the row length 0.30479999999 is below 0.3048 metres (1 foot)"},
         UsageCase{{"report", "tomato", "-5"}, "the row length -5 is below 1 foot"},
         UsageCase{{"report", "tomato", "1e-60"}, "the row length 1e-60 is below 1 foot"},
         UsageCase{{"report", "tomato", "0.3047", "--metric"},
@@ -87,6 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "--first-frost: 'tomorrow' is not a date; give YYYY-MM-DD or MM-DD"},
         UsageCase{{"report", "tomato", "20", "--last-frost", "2027-02-29"},
                   "--last-frost: '2027-02-29' is not a date; give YYYY-MM-DD or MM-DD"},
+        UsageCase{{"report", "tomato", "20", "--last-frost", "0000-10-09"},
+                  "--last-frost: 0000-10-09 is not a date from the year 1900 to 9000"},
+        UsageCase{{"report", "tomato", "20", "--first-frost", "9999-10-15"},
+                  "--first-frost: 9999-10-15 is not a date from the year 1900 to 9000"},
+        UsageCase{{"report", "tomato", "20", "--last-frost", "1899-12-31"},
+                  "--last-frost: 1899-12-31 is not a date from the year 1900 to 9000"},
+        UsageCase{{"agenda", "plan.toml", "--date", "9001-01-01"},
+                  "--date: 9001-01-01 is not a date from the year 1900 to 9000"},
         UsageCase{{"report", "tomato", "20", "--last-frost", "02-29"},
                   "--last-frost: 02-29 is a day only in a leap year; give the year too, as in "
                   "2028-02-29"},

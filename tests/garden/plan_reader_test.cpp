@@ -80,6 +80,13 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
       {"a metric length below 1 foot",
        "units = \"metric\"\n[[row]]\ncrop = \"beets\"\nlength = 0.3\n",
        {"4:10: the row length 0.3 is below 0.3048 metres (1 foot)"}},
+      // Each of these comes to 1 foot as a single, and is less than one as written.
+      {"lengths a hair below 1 foot",
+       "units = \"metric\"\n[[row]]\ncrop = \"corn\"\nlength = 0.30479999999\n",
+       {"4:10: the row length 0.30479999999 is below 0.3048 metres (1 foot)"}},
+      {"the same in feet",
+       "[[row]]\ncrop = \"corn\"\nlength = 0.99999999\n",
+       {"3:10: the row length 0.99999999 is below 1 foot"}},
       {"an unknown crop, with the nearest name",
        "[[row]]\ncrop = \"tomatos\"\nlength = 10\n",
        {"2:8: unknown crop 'tomatos'; did you mean TOMATOES?"}},
