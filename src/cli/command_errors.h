@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "base/failure.h"
+
 namespace plotmere::cli {
 
 constexpr int kSuccess = 0;
@@ -15,9 +17,6 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class Failure : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using plotmere::Failure;
 
 }  // namespace plotmere::cli

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "cli/command_errors.h"
-#include "cli/csv_writer.h"
-#include "cli/json_writer.h"
+#include "formats/csv_writer.h"
+#include "formats/json_writer.h"
 #include "cli/output_format.h"
-#include "cli/planting_report.h"
+#include "formats/report_record.h"
 #include "cli/subcommand.h"
 #include "planting/plain_number.h"
 #include "planting/week_schedule.h"

@@ -7,12 +7,12 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
-#include "cli/csv_writer.h"
-#include "cli/json_writer.h"
+#include "formats/csv_writer.h"
+#include "formats/json_writer.h"
 #include "cli/output_format.h"
-#include "cli/planting_report.h"
+#include "formats/report_record.h"
 #include "cli/subcommand.h"
-#include "cli/text_writer.h"
+#include "formats/text_writer.h"
 #include "planting/frost_dates.h"
 
 namespace plotmere::cli {

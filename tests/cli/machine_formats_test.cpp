@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_writer.h"
+#include "formats/csv_writer.h"
 #include "command_line.h"
 
 namespace plotmere::test {
@@ -93,11 +93,11 @@ TEST(Csv, OfAReportIsReadBackByPythonsCsvModule) {
 }
 
 TEST(Csv, QuotesWhatNeedsIt) {
-  EXPECT_EQ(cli::CsvField("plain"), "plain");
-  EXPECT_EQ(cli::CsvField("a, b"), "\"a, b\"");
-  EXPECT_EQ(cli::CsvField("say \"hi\""), "\"say \"\"hi\"\"\"");
-  EXPECT_EQ(cli::CsvField("two\nlines"), "\"two\nlines\"");
-  EXPECT_EQ(cli::CsvField(""), "");
+  EXPECT_EQ(CsvField("plain"), "plain");
+  EXPECT_EQ(CsvField("a, b"), "\"a, b\"");
+  EXPECT_EQ(CsvField("say \"hi\""), "\"say \"\"hi\"\"\"");
+  EXPECT_EQ(CsvField("two\nlines"), "\"two\nlines\"");
+  EXPECT_EQ(CsvField(""), "");
 }
 
 TEST(Json, OfAReportIsReadBackByPythonsJsonModule) {

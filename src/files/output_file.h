@@ -1,0 +1,50 @@
+#pragma once
+// An output file written whole or not at all. A regular file is written to a temporary file in
+// its folder, flushed to disk and renamed over the target, so a failed or interrupted run leaves
+// the old file as it was. A device, a FIFO or anything under /dev or /proc is written directly:
+// renaming over it would replace it (as root, the device itself).
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plotmere {
+
+// A file as the system knows it, whatever path names it.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+class OutputFile {
+ public:
+  // Opens path for writing. `protect` (the plan being read) is refused as a target, however the
+  // path reaches it. Throws Failure, saying what went wrong with which file.
+  OutputFile(const std::string& path, std::optional<FileIdentity> protect);
+  // Without Commit, a temporary file is removed and the target stays as it was.
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  void Write(std::string_view bytes);
+  // Puts the written bytes in place: flushes them to disk and renames them over the target.
+  void Commit();
+
+ private:
+  void Fail(const std::string& what, int error);
+  void Discard();
+
+  std::string shownPath_;   // as the user wrote it, for messages
+  std::string targetPath_;  // the file the links lead to
+  std::string tempPath_;    // empty when writing directly
+  int fd_ = -1;
+};
+
+// Writes text to path whole or not at all.
+void WriteOutput(const std::string& path, std::string_view text,
+                 std::optional<FileIdentity> protect);
+
+}  // namespace plotmere

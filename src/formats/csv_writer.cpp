@@ -1,0 +1,46 @@
+#include "formats/csv_writer.h"
+
+#include <string>
+
+#include "planting/plain_number.h"
+
+namespace plotmere {
+namespace {
+
+std::string ValueText(const FieldValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* number = std::get_if<FieldNumber>(&value)) return PlainNumber(number->value);
+  if (const auto* yes = std::get_if<bool>(&value)) return *yes ? "yes" : "no";
+  return {};
+}
+
+template <typename Text>
+void WriteRow(std::ostream& out, const Record& record, Text text) {
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    if (i > 0) out << ',';
+    out << CsvField(text(record[i]));
+  }
+  out << "\r\n";
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+void WriteCsv(std::ostream& out, const std::vector<Record>& records) {
+  if (records.empty()) return;
+  WriteRow(out, records.front(), [](const Field& field) { return field.name; });
+  for (const Record& record : records) {
+    WriteRow(out, record, [](const Field& field) { return ValueText(field.value); });
+  }
+}
+
+}  // namespace plotmere

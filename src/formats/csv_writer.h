@@ -1,0 +1,19 @@
+#pragma once
+// Records as CSV by RFC 4180: a header row of the field names, fields quoted where they need it,
+// CRLF line ends.
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "formats/fields.h"
+
+namespace plotmere {
+
+// The field names of the first record make the header; every record has the same fields.
+void WriteCsv(std::ostream& out, const std::vector<Record>& records);
+
+// One field: quoted, its quotes doubled, when it holds a comma, a quote or a line end.
+std::string CsvField(std::string_view text);
+
+}  // namespace plotmere

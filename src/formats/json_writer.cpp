@@ -1,0 +1,45 @@
+#include "formats/json_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "planting/plain_number.h"
+
+namespace plotmere {
+
+nlohmann::ordered_json JsonNumber(double value) {
+  // Whole numbers within 2^63 are exact as integers; JSON would write 3.0 for the double.
+  constexpr double kIntegerLimit = 9223372036854775808.0;
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < kIntegerLimit) {
+    return static_cast<std::int64_t>(value);
+  }
+  if (!std::isfinite(value)) return nullptr;
+  const std::string text = PlainNumber(value);
+  double shortest = 0;
+  std::from_chars(text.data(), text.data() + text.size(), shortest);
+  return shortest;
+}
+
+nlohmann::ordered_json JsonObject(const Record& record) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (const Field& field : record) {
+    nlohmann::ordered_json& value = object[field.name];
+    if (const auto* text = std::get_if<std::string>(&field.value)) {
+      value = *text;
+    } else if (const auto* number = std::get_if<FieldNumber>(&field.value)) {
+      value = JsonNumber(number->value);
+    } else if (const auto* yes = std::get_if<bool>(&field.value)) {
+      value = *yes;
+    }
+  }
+  return object;
+}
+
+void WriteJson(std::ostream& out, const nlohmann::ordered_json& json) {
+  // A text that is not UTF-8 is written with replacement characters rather than refused.
+  out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace plotmere

@@ -1,0 +1,151 @@
+#include "formats/plan_records.h"
+
+#include "formats/json_writer.h"
+#include "formats/report_record.h"
+#include "formats/text_writer.h"
+#include "planting/report_sentences.h"
+#include "planting/shown_amounts.h"
+
+namespace plotmere {
+namespace {
+
+std::string LengthUnitName(UnitSystem units) {
+  return units == UnitSystem::Metric ? "metres" : "feet";
+}
+
+Record CalendarRecord(const Garden& garden, const CalendarEntry& entry) {
+  const GardenRow& row = garden.rows[entry.row];
+  return {
+      {"date", DateField(entry.task.date)},
+      {"end_date", DateField(entry.task.endDate)},
+      {"task", TextField(std::string(TaskMachineName(entry.task.kind)))},
+      {"crop", TextField(garden.CropOf(row).record.name)},
+      {"length", NumberField(row.length)},
+      {"unit", TextField(LengthUnitName(garden.units))},
+      {"row", NumberField(static_cast<double>(row.number))},
+      {"note", TextField(row.note)},
+  };
+}
+
+// A crop of the user's own as the plan defines it, in the table's units.
+nlohmann::ordered_json UserCropJson(const PlantingCrop& crop, std::size_t number) {
+  const CropRecord& r = crop.record;
+  return JsonObject({
+      {"crop_number", NumberField(static_cast<double>(number))},
+      {"name", TextField(r.name)},
+      {"seed_kind", TextField(std::string(SeedKindName(crop.seedKind)))},
+      {"seed_ounces", NumberField(r.seedOunces)},
+      {"spacing", TextField(r.spacing)},
+      {"yield_per_10_feet", NumberField(r.yieldPer10Feet)},
+      {"yield_unit", TextField(r.yieldUnit)},
+      {"manure_pounds", NumberField(r.manurePounds)},
+      {"fertilizer_cups", NumberField(r.fertilizerCups)},
+      {"height", TextField(r.height)},
+      {"ph_range", TextField(r.phRange)},
+      {"seasons", TextField(r.seasons)},
+      {"seed_to_harvest", TextField(r.seedToHarvest)},
+      {"spring_start", NumberField(r.springStart)},
+      {"transplant_weeks", NumberField(r.transplantWeeks)},
+      {"transplant_to_harvest", NumberField(r.transplantToHarvest)},
+      {"harvest_weeks", NumberField(r.harvestWeeks)},
+      {"fall_start", NumberField(r.fallStart)},
+      {"sun", TextField(r.sunCode)},
+      {"soil", TextField(r.soil)},
+      {"soil_more", TextField(r.soilMore)},
+  });
+}
+
+nlohmann::ordered_json RowJson(const Garden& garden, const GardenRow& row) {
+  const PlantingCrop& crop = garden.CropOf(row);
+  nlohmann::ordered_json json = JsonObject({
+      {"row", NumberField(static_cast<double>(row.number))},
+      {"crop_number", NumberField(static_cast<double>(row.crop + 1))},
+      {"crop", TextField(crop.record.name)},
+      {"length", NumberField(row.length)},
+      {"length_unit", TextField(LengthUnitName(garden.units))},
+      {"note", TextField(row.note)},
+      {"fall", row.fall},
+      {"has_schedule", row.HasSchedule()},
+  });
+  json["report"] =
+      JsonObject(ReportRecord({crop, row.crop + 1, row.planting, garden.units, row.length}));
+  return json;
+}
+
+nlohmann::ordered_json MeasureJson(const Measure& measure) {
+  return JsonObject({{"amount", NumberField(measure.value)}, {"unit", TextField(measure.unit)}});
+}
+
+nlohmann::ordered_json ShoppingJson(const Garden& garden, const ShoppingList& shopping) {
+  nlohmann::ordered_json seed = nlohmann::ordered_json::array();
+  for (const ShoppingItem& item : shopping.seed) {
+    const PlantingCrop& crop = garden.crops[item.crop];
+    const ShownSeed shown = ShownSeedAmount(crop, item.seedOunces, garden.units);
+    const bool bracket = shown.form == SeedForm::Bracket;
+    std::string sentence = PlainText(SeedSentence(crop, item.seedOunces, garden.units));
+    if (!sentence.empty() && sentence.back() == '\n') sentence.pop_back();
+    seed.push_back(JsonObject({
+        {"crop_number", NumberField(static_cast<double>(item.crop + 1))},
+        {"crop", TextField(crop.record.name)},
+        {"length", NumberField(item.length)},
+        {"length_unit", TextField(LengthUnitName(garden.units))},
+        {"rows", NumberField(static_cast<double>(item.rows))},
+        {"fall_sowings", NumberField(static_cast<double>(item.fallSowings))},
+        {"seed_kind", TextField(std::string(SeedKindName(crop.seedKind)))},
+        {"seed", bracket ? FieldValue() : NumberField(shown.value)},
+        {"seed_bracket", bracket ? TextField(shown.bracket) : FieldValue()},
+        {"seed_unit", TextField(shown.unit)},
+        {"text", TextField(sentence)},
+    }));
+  }
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  json["seed"] = std::move(seed);
+  json["manure"] = MeasureJson(ShownManure(shopping.manurePounds, garden.units));
+  json["fertilizer"] = MeasureJson(ShownFertilizer(shopping.fertilizerCups, garden.units));
+  return json;
+}
+
+}  // namespace
+
+std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar) {
+  std::vector<Record> records;
+  records.reserve(calendar.entries.size());
+  for (const CalendarEntry& entry : calendar.entries) {
+    records.push_back(CalendarRecord(garden, entry));
+  }
+  return records;
+}
+
+nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& calendar,
+                                const ShoppingList& shopping) {
+  const std::optional<std::chrono::year> season = SeasonYear(garden.frosts);
+  nlohmann::ordered_json json = JsonObject({
+      {"name", TextField(garden.name)},
+      {"last_spring_frost", DateField(garden.frosts.lastSpring)},
+      {"first_fall_frost", DateField(garden.frosts.firstFall)},
+      {"season", season ? NumberField(static_cast<int>(*season)) : FieldValue()},
+      {"units", TextField(garden.units == UnitSystem::Metric ? "metric" : "imperial")},
+  });
+
+  nlohmann::ordered_json crops = nlohmann::ordered_json::array();
+  for (std::size_t i = kCropCount; i < garden.crops.size(); ++i) {
+    crops.push_back(UserCropJson(garden.crops[i], i + 1));
+  }
+  json["crops"] = std::move(crops);
+
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const GardenRow& row : garden.rows) rows.push_back(RowJson(garden, row));
+  json["rows"] = std::move(rows);
+  json["shopping_list"] = ShoppingJson(garden, shopping);
+
+  nlohmann::ordered_json tasks = nlohmann::ordered_json::array();
+  for (const CalendarEntry& entry : calendar.entries) {
+    nlohmann::ordered_json task = JsonObject(CalendarRecord(garden, entry));
+    task["title"] = std::string(TaskTitle(entry.task.kind));
+    tasks.push_back(std::move(task));
+  }
+  json["calendar"] = std::move(tasks);
+  return json;
+}
+
+}  // namespace plotmere

@@ -1,0 +1,21 @@
+#pragma once
+// A garden as fields: the calendar one task a record (CSV), and the whole plan with its computed
+// results as one JSON document.
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "formats/fields.h"
+#include "garden/garden.h"
+#include "garden/season_calendar.h"
+#include "garden/shopping_list.h"
+
+namespace plotmere {
+
+// date, end_date, task, crop, length, unit, row, note.
+std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar);
+
+nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& calendar,
+                                const ShoppingList& shopping);
+
+}  // namespace plotmere

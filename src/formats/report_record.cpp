@@ -1,0 +1,110 @@
+#include "formats/report_record.h"
+
+#include <array>
+#include <string>
+
+#include "planting/date_sentences.h"
+#include "planting/report_sentences.h"
+#include "planting/shown_amounts.h"
+
+namespace plotmere {
+namespace {
+
+FieldValue Season(const CropRecord& crop, std::size_t position) {
+  if (crop.seasons == "0" || position >= crop.seasons.size()) return std::monostate{};
+  return crop.seasons[position] == 'Y';
+}
+
+std::string Soil(const CropRecord& crop) {
+  if (crop.soil == "0") return {};
+  return crop.soilMore == "0" ? crop.soil : crop.soil + " " + crop.soilMore;
+}
+
+void AddTasks(const PlantingResult& result, Record& record) {
+  for (TaskKind kind : kTaskKinds) {
+    const Task* task = FindTask(result.dates.tasks, kind);
+    const std::string name(TaskMachineName(kind));
+    record.push_back({name, DateField(task ? std::optional(task->date) : std::nullopt)});
+    // Only the harvest's dates can be ranges, from a range of weeks to the first harvest.
+    if (kind == TaskKind::FirstHarvest || kind == TaskKind::HarvestEnds) {
+      record.push_back({name + "-end", DateField(task ? task->endDate : std::nullopt)});
+    }
+  }
+}
+
+}  // namespace
+
+Pieces ReportPieces(const PlantingReport& report) {
+  const PlantingCrop& crop = report.crop;
+  Pieces pieces;
+  pieces.Text("Planting Instructions for " + crop.record.name).LineEnd().LineEnd();
+  pieces.Append(QuantityPieces(crop, report.result, report.units, report.typedLength));
+  pieces.Append(GrowthAndSitePieces(crop, report.units));
+  if (HasGrowthData(crop)) pieces.LineEnd().Append(TimingPieces(crop));
+  const Pieces dates = DatePieces(crop, report.result);
+  if (!dates.all().empty()) pieces.LineEnd().Append(dates);
+  return pieces;
+}
+
+Record TimingFields(const CropRecord& crop) {
+  return {
+      {"start", TextField(std::string(StartKindName(ScheduleOf(crop).start)))},
+      {"seed_to_harvest", TextOrNothing(crop.seedToHarvest)},
+      {"spring_start", NumberField(crop.springStart)},
+      {"transplant_weeks", NumberField(crop.transplantWeeks)},
+      {"transplant_to_harvest", NumberField(crop.transplantToHarvest)},
+      {"harvest_weeks", NumberField(crop.harvestWeeks)},
+      {"fall_start", NumberField(crop.fallStart)},
+  };
+}
+
+Record ReportRecord(const PlantingReport& report) {
+  const CropRecord& crop = report.crop.record;
+  const PlantingResult& result = report.result;
+  const RowAmounts& amounts = result.amounts;
+  const UnitSystem units = report.units;
+  const bool metric = units == UnitSystem::Metric;
+  const Measure yield = ShownYield(report.crop, amounts.yield, units);
+  const ShownSeed seed = ShownSeedAmount(report.crop, amounts.seedOunces, units);
+  const Measure manure = ShownManure(amounts.manurePounds, units);
+  const Measure fertilizer = ShownFertilizer(amounts.fertilizerCups, units);
+  const bool bracket = seed.form == SeedForm::Bracket;
+
+  Record record = {
+      {"crop_number", NumberField(static_cast<double>(report.cropNumber))},
+      {"crop", TextField(crop.name)},
+      {"length", NumberField(report.typedLength)},
+      {"length_unit", TextField(metric ? "metres" : "feet")},
+      {"yield", NumberField(yield.value)},
+      {"yield_unit", TextField(yield.unit)},
+      {"spacing", TextOrNothing(ShownLengthText(crop.spacing, units))},
+      {"spacing_unit", TextField(LengthUnit(units))},
+      {"seed", bracket ? FieldValue() : NumberField(seed.value)},
+      {"seed_bracket", bracket ? TextField(seed.bracket) : FieldValue()},
+      {"seed_unit", TextField(seed.unit)},
+      {"seed_kind", TextField(std::string(SeedKindName(report.crop.seedKind)))},
+      {"manure", NumberField(manure.value)},
+      {"manure_unit", TextField(manure.unit)},
+      {"fertilizer", NumberField(fertilizer.value)},
+      {"fertilizer_unit", TextField(fertilizer.unit)},
+      {"height", TextOrNothing(ShownLengthText(crop.height, units))},
+      {"height_unit", TextField(LengthUnit(units))},
+      {"ph_range", TextOrNothing(crop.phRange)},
+      {"soil", TextOrNothing(Soil(crop))},
+      {"sun", TextOrNothing(SunNeeds(crop))},
+      {"spring", Season(crop, 0)},
+      {"summer", Season(crop, 1)},
+      {"fall", Season(crop, 2)},
+      {"winter", Season(crop, 3)},
+  };
+  const Record timing = TimingFields(crop);
+  record.insert(record.end(), timing.begin(), timing.end());
+  record.push_back({"last_spring_frost", DateField(result.frosts.lastSpring)});
+  record.push_back({"first_fall_frost", DateField(result.frosts.firstFall)});
+  AddTasks(result, record);
+  record.push_back({"fall_before_spring", result.dates.fallBeforeSpring});
+  record.push_back({"harvest_past_first_frost", result.dates.harvestPastFirstFrost});
+  return record;
+}
+
+}  // namespace plotmere
