@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "garden/plain_text.h"
+#include "garden/plan_totals.h"
 #include "garden/same_crop_name.h"
 #include "garden/toml_checked.h"
 #include "garden/toml_fields.h"
@@ -145,8 +146,14 @@ class CropFinder {
   std::unordered_map<std::string, CropMatch> matches_;
 };
 
-void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder, Plan& plan,
-            std::vector<PlanError>& errors) {
+// The length as it was written: 1e39 rather than its forty digits.
+std::string TypedLength(const RowDraft& draft, const SourceLines& source) {
+  std::string typed(source.Text(draft.lengthRegion));
+  return typed.empty() ? PlainNumber(*draft.length) : typed;
+}
+
+void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder,
+            PlanTotals& totals, Plan& plan, std::vector<PlanError>& errors) {
   std::optional<std::size_t> crop;
   if (draft.crop) {
     const CropMatch& match = finder.Find(*draft.crop);
@@ -170,13 +177,17 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
                                : crop ? CheckRowLength(plan.crops[*crop], rowFeet)
                                       : RowLengthCheck::Usable;
   if (check != RowLengthCheck::Usable) {
-    // The length as it was written: 1e39 rather than its forty digits.
-    std::string typed(source.Text(draft.lengthRegion));
-    if (typed.empty()) typed = PlainNumber(*draft.length);
-    errors.push_back({draft.lengthPosition, RowLengthProblem(check, typed, plan.units)});
+    errors.push_back(
+        {draft.lengthPosition, RowLengthProblem(check, TypedLength(draft, source), plan.units)});
     return;
   }
   if (!crop) return;
+  if (const auto total = totals.Add(*crop, rowFeet, draft.fall)) {
+    errors.push_back({draft.lengthPosition, "the row length " + TypedLength(draft, source) +
+                                                " is too long: with it, " + *total +
+                                                " would not be finite"});
+    return;
+  }
   plan.rows.push_back({*crop, *draft.length, rowFeet, draft.note, draft.fall});
 }
 
@@ -214,7 +225,8 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
                [&](const TomlFields& fields) { rows.push_back(ReadRow(fields)); });
   const SourceLines source(text);
   CropFinder finder(plan.crops);
-  for (const RowDraft& row : rows) AddRow(row, source, finder, plan, errors);
+  PlanTotals totals(plan.crops, plan.units);
+  for (const RowDraft& row : rows) AddRow(row, source, finder, totals, plan, errors);
 
   std::stable_sort(errors.begin(), errors.end(),
                    [](const PlanError& a, const PlanError& b) { return a.position < b.position; });

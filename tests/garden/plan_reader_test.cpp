@@ -98,6 +98,20 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
        "[[row]]\ncrop = \"beets\"\nlength = 1e39\n[[row]]\ncrop = \"beets\"\nlength = 3e38\n",
        {"3:10: the row length 1e39 is too long: its amounts would not be finite",
         "6:10: the row length 3e38 is too long: its amounts would not be finite"}},
+      // CORN takes 15 lbs. of manure for each 10 feet: two rows of 1e38 feet come to 3e38 lbs.,
+      // a third to 4.5e38, past the single-precision range that the total is shown in.
+      {"rows whose total manure would not be finite",
+       "[[row]]\ncrop = \"corn\"\nlength = 1e38\n[[row]]\ncrop = \"corn\"\nlength = 1e38\n"
+       "[[row]]\ncrop = \"corn\"\nlength = 1e38\n[[row]]\ncrop = \"corn\"\nlength = 1e38\n",
+       {"9:10: the row length 1e38 is too long: with it, the plan's total of manure would not be "
+        "finite",
+        "12:10: the row length 1e38 is too long: with it, the plan's total of manure would not be "
+        "finite"}},
+      {"rows whose total seed would not be finite",
+       "[[crop]]\nname = \"KALE\"\nseed_ounces = 3e38\n[[row]]\ncrop = \"kale\"\nlength = 10\n"
+       "[[row]]\ncrop = \"kale\"\nlength = 10\n",
+       {"9:10: the row length 10 is too long: with it, the plan's total of KALE seed would not be "
+        "finite"}},
       {"fall dates before spring, or a year after",
        "last_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-04-20\n",
        {"2:20: the first fall frost, 2027-04-20, is not after the last spring frost, 2027-04-20"}},

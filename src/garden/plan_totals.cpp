@@ -1,0 +1,33 @@
+#include "garden/plan_totals.h"
+
+#include <cmath>
+
+#include "planting/planting.h"
+#include "planting/shown_amounts.h"
+
+namespace plotmere {
+
+PlanTotals::PlanTotals(const std::vector<PlantingCrop>& crops, UnitSystem units)
+    : crops_(crops), units_(units), seedOunces_(crops.size(), 0) {}
+
+std::optional<std::string> PlanTotals::Add(std::size_t crop, float rowFeet, bool fall) {
+  const PlantingCrop& planted = crops_[crop];
+  const RowAmounts amounts = ComputePlanting(planted, rowFeet).amounts;
+  // As the shopping list takes them: the fall sowing takes seed again, not manure or 10-10-10.
+  const double seed = seedOunces_[crop] + (fall ? 2 : 1) * amounts.seedOunces;
+  const double manure = manurePounds_ + amounts.manurePounds;
+  const double fertilizer = fertilizerCups_ + amounts.fertilizerCups;
+  if (!std::isfinite(ShownSeedAmount(planted, seed, units_).value)) {
+    return "the plan's total of " + planted.record.name + " seed";
+  }
+  if (!std::isfinite(ShownManure(manure, units_).value)) return "the plan's total of manure";
+  if (!std::isfinite(ShownFertilizer(fertilizer, units_).value)) {
+    return "the plan's total of 10-10-10";
+  }
+  seedOunces_[crop] = seed;
+  manurePounds_ = manure;
+  fertilizerCups_ = fertilizer;
+  return std::nullopt;
+}
+
+}  // namespace plotmere
