@@ -24,11 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   values.emplace_back(rest);
 
-  std::vector<std::string> arguments = {"plotmere", "report", values[0]};
-  if (values.size() > 1) arguments.push_back(values[1]);
+  // The options first and "--" before the crop, so that a crop such as "-height" is not -h.
+  std::vector<std::string> arguments = {"plotmere", "report"};
   if (values.size() > 2) arguments.insert(arguments.end(), {"--last-frost", values[2]});
   if (choice & 1) arguments.push_back("--metric");
   if (choice & 2) arguments.insert(arguments.end(), {"--format", "json"});
+  arguments.insert(arguments.end(), {"--", values[0]});
+  if (values.size() > 1) arguments.push_back(values[1]);
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
 
