@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,6 +167,24 @@ TEST(SvgChartTest, AValidDrawingOfOneLandscapePage) {
       EXPECT_LE(y, 200) << element.kind << " " << element.text;
     }
   }
+}
+
+// LongPlan's season runs 448 days, from Monday 2026-10-12 to Sunday 2028-01-02, over the chart's
+// 195.4 mm: 0.436 mm a day. A label of n characters needs (n + 0.5) x 3.2 x 0.55 mm: "Nov ’26"
+// 13.2 mm, more than November's 30 days (13.1 mm), less than December's 31 (13.5 mm); "Dec 2026"
+// 15 mm. So October (20 days) and November go without the year, December is the first month
+// with room for it, and January carries its own; no other month has one.
+TEST(SvgChartTest, TheFirstMonthWithRoomAndEachJanuaryCarryTheYear) {
+  const std::string svg = SvgChart(LongPlan(), "Planting chart").value();
+  std::vector<std::string> months;
+  const std::regex monthLabel(">([A-Z][a-z]{2}( [0-9\u2019]+)?)</text>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), monthLabel);
+       it != std::sregex_iterator(); ++it) {
+    months.push_back((*it)[1]);
+  }
+  EXPECT_EQ(months, (std::vector<std::string>{"Oct", "Nov", "Dec \u201926", "Jan \u201927", "Feb",
+                                              "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
+                                              "Oct", "Nov", "Dec"}));
 }
 
 // The bars' lengths are the phases' days: CORN 63 days in the ground (04-20 to 06-22), 28 in
