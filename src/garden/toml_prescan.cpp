@@ -31,7 +31,7 @@ class Scanner {
         SkipComment();
       } else if (c == '"' || c == '\'') {
         KeyPart();
-        SkipString(c);
+        if (auto problem = SkipString(c)) return problem;
       } else if (IsBareKeyByte(c)) {
         KeyPart();
         Advance();
@@ -77,30 +77,62 @@ class Scanner {
     while (i_ < text_.size() && text_[i_] != '\n') Advance();
   }
 
+  bool AtNonAscii() const {
+    return i_ < text_.size() && static_cast<unsigned char>(text_[i_]) >= 0x80;
+  }
+
   // A string of either kind, one line or many; an unclosed one ends at its line's end, or the
   // text's, and is left to toml++ to report.
-  void SkipString(char quote) {
+  std::optional<PlanError> SkipString(char quote) {
     const std::string triple(3, quote);
     const bool multiLine = At(triple);
     for (std::size_t k = multiLine ? 3 : 1; k > 0; --k) Advance();
     while (i_ < text_.size()) {
       if (quote == '"' && text_[i_] == '\\') {
-        Advance();
-        if (i_ < text_.size()) Advance();
+        if (auto problem = SkipEscape(multiLine)) return problem;
         continue;
       }
       if (multiLine && At(triple)) {
         // Up to two quotes of the text itself may stand against the closing ones.
         for (int k = 0; k < 3; ++k) Advance();
         for (int k = 0; k < 2 && i_ < text_.size() && text_[i_] == quote; ++k) Advance();
-        return;
+        return std::nullopt;
       }
       if (!multiLine && (text_[i_] == quote || text_[i_] == '\n')) {
         if (text_[i_] == quote) Advance();
-        return;
+        return std::nullopt;
       }
       Advance();
     }
+    return std::nullopt;
+  }
+
+  // A backslash in a basic string and what it escapes. toml++ asks whether a character outside
+  // ASCII is a blank in two places, and some such characters then take it down a branch it holds
+  // unreachable: right after a backslash, and first after a line-ending backslash.
+  std::optional<PlanError> SkipEscape(bool multiLine) {
+    Advance();
+    if (AtNonAscii()) {
+      return PlanError{Here(), "not a valid TOML file: " + CharacterNameAt(text_, i_) +
+                                   " cannot follow a backslash"};
+    }
+    const std::size_t lineEnd = text_.find('\n', i_);
+    const bool endsLine = multiLine && lineEnd != std::string_view::npos &&
+                          text_.substr(i_, lineEnd - i_).find_first_not_of(" \t\r") ==
+                              std::string_view::npos;
+    if (!endsLine) {
+      if (i_ < text_.size()) Advance();
+      return std::nullopt;
+    }
+    while (i_ < text_.size() && std::string_view(" \t\r\n").find(text_[i_]) != std::string_view::npos) {
+      Advance();
+    }
+    if (AtNonAscii()) {
+      return PlanError{Here(), CharacterNameAt(text_, i_) +
+                                   " cannot begin the text after a line-ending backslash; begin "
+                                   "the line with an ASCII character"};
+    }
+    return std::nullopt;
   }
 
   std::string_view text_;

@@ -59,6 +59,13 @@ TEST(PlanReaderGuardTest, RefusesWhatTomlWouldNotSurvive) {
       {"after a multi-line string closed by five quotes",
        "name = \"\"\"x\"\"\"\"\" \xC3\xBC\n",
        {std::string("1:18: not a valid TOML file: U+00FC") + kOnlyInQuotes}},
+      {"a non-ASCII character escaped in a string", "name = \"a\\\xC3\xA9\"\n",
+       {"1:11: not a valid TOML file: U+00E9 cannot follow a backslash"}},
+      {"the same in a multi-line string", "name = \"\"\"a\\\xC3\xA9\"\"\"\n",
+       {"1:13: not a valid TOML file: U+00E9 cannot follow a backslash"}},
+      {"first after a line-ending backslash", "name = \"\"\"a\\  \r\n\n  \xC3\xA9\"\"\"\n",
+       {"3:3: U+00E9 cannot begin the text after a line-ending backslash; begin the line with an "
+        "ASCII character"}},
       {"toml++'s checks on a header", "[!]\n",
        {"1:2: not a valid TOML file: Error while parsing: unexpected character"}},
       {"on an array", "a = [}]\n",
@@ -83,6 +90,8 @@ TEST(PlanReaderGuardTest, ReadsWhatTomlAllows) {
        "last_spring_frost = 2027-04-20\n[[row]]\ncrop = 'beets'\nlength = 10.5\n"
        "note = '''\n" + DottedKey(40) + " \xD0\xB1'''\n",
        {}},
+      {"after a line-ending backslash, an ASCII character first",
+       "name = \"\"\"a\\\n  b \xC3\xA9 \\\\\xC3\xA9\"\"\"\n", {}},
   };
   for (const GuardCase& c : cases) EXPECT_EQ(ErrorsOf(c.text), c.errors) << c.what;
 }
