@@ -53,12 +53,24 @@ int RunPlanner(bool quick) {
   return 0;
 }
 
+// The commands report their own failures; anything else that reaches here (the system out of
+// memory, a library's error) still ends with a message and status 1, never an abort.
+plotmere::cli::Outcome RunCommands(int argc, char** argv) {
+  try {
+    return plotmere::cli::RunCommandLine(argc, argv, std::cout, std::cerr);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "plotmere: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "plotmere: an unexpected error\n");
+  }
+  return {plotmere::cli::Next::Exit, 1};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc <= 1) return RunPlanner(false);
-  const plotmere::cli::Outcome outcome =
-      plotmere::cli::RunCommandLine(argc, argv, std::cout, std::cerr);
+  const plotmere::cli::Outcome outcome = RunCommands(argc, argv);
   if (outcome.next == plotmere::cli::Next::Exit) return outcome.status;
   return RunPlanner(outcome.next == plotmere::cli::Next::ClassicQuick);
 }

@@ -8,7 +8,6 @@ using std::chrono::days;
 using std::chrono::months;
 using std::chrono::sys_days;
 using std::chrono::year_month;
-using std::chrono::year_month_day;
 
 namespace {
 
@@ -19,11 +18,6 @@ Columns EveryNDays(const Season& season, ColumnSpan span, int step) {
   }
   columns.edges.push_back(season.endDay);
   return columns;
-}
-
-year_month MonthOf(sys_days day) {
-  const year_month_day date{day};
-  return date.year() / date.month();
 }
 
 int MonthsBetween(year_month first, year_month last) {

@@ -9,14 +9,6 @@ namespace plotmere {
 using std::chrono::days;
 using std::chrono::sys_days;
 
-namespace {
-
-sys_days LastDate(const Task& task) {
-  return task.endDate.value_or(task.date);
-}
-
-}  // namespace
-
 RowMarks MarksOf(const ChartRow& row) {
   RowMarks marks;
   auto add = [&marks](Phase phase, sys_days begin, sys_days end) {
@@ -32,9 +24,9 @@ RowMarks MarksOf(const ChartRow& row) {
   const Task* planted = transplant ? transplant : sowOutdoors;
   if (planted && firstHarvest) add(Phase::InTheGround, planted->date, firstHarvest->date);
   if (firstHarvest) {
-    const sys_days latestFirst = LastDate(*firstHarvest);
+    const sys_days latestFirst = firstHarvest->LastDay();
     add(Phase::HarvestRange, firstHarvest->date, latestFirst);
-    const sys_days latestEnd = harvestEnds ? LastDate(*harvestEnds) : latestFirst;
+    const sys_days latestEnd = harvestEnds ? harvestEnds->LastDay() : latestFirst;
     add(Phase::Harvest, latestFirst, std::max(latestEnd, latestFirst + days{1}));
   }
   if (row.fall) {

@@ -1,6 +1,7 @@
 #include "chart/season.h"
 
 #include <algorithm>
+#include <array>
 
 #include "planting/season_dates.h"
 
@@ -26,6 +27,17 @@ std::optional<Season> SeasonOf(const ChartInput& input) {
   if (input.firstFallFrost) include(*input.firstFallFrost);
   if (!earliest) return std::nullopt;
   return Season{MondayOf(*earliest), MondayOf(*latest) + days{7}};
+}
+
+std::chrono::year_month MonthOf(sys_days day) {
+  const std::chrono::year_month_day date{day};
+  return date.year() / date.month();
+}
+
+std::string_view MonthName(std::chrono::month month) {
+  constexpr std::array<std::string_view, 12> names = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return names[static_cast<unsigned>(month) - 1];
 }
 
 }  // namespace plotmere

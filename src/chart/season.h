@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "chart/chart_input.h"
 
@@ -19,5 +20,11 @@ struct Season {
 
 // Every task's dates and both frost dates count; today does not. Nothing when there is no date.
 std::optional<Season> SeasonOf(const ChartInput& input);
+
+// The month the day is in.
+std::chrono::year_month MonthOf(std::chrono::sys_days day);
+
+// "Jan" to "Dec", as both charts name the months.
+std::string_view MonthName(std::chrono::month month);
 
 }  // namespace plotmere

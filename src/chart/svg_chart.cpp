@@ -8,7 +8,7 @@
 #include "chart/row_bars.h"
 #include "chart/season.h"
 #include "chart/svg_writer.h"
-#include "chart/utf8.h"
+#include "base/utf8.h"
 #include "planting/date_text.h"
 #include "planting/season_dates.h"
 
@@ -18,7 +18,6 @@ using std::chrono::days;
 using std::chrono::months;
 using std::chrono::sys_days;
 using std::chrono::year_month;
-using std::chrono::year_month_day;
 
 namespace {
 
@@ -47,9 +46,6 @@ constexpr std::string_view kFallFill = "#b3239f";
 constexpr std::string_view kFrostStroke = "#1b8fb5";
 constexpr std::string_view kTodayStroke = "#d42020";
 constexpr std::string_view kFrostDashes = "1.5 1";
-
-constexpr std::array<std::string_view, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 double TextWidth(double characters, double size) {
   return characters * size * kCharacterWidth;
@@ -83,8 +79,8 @@ struct LegendItem {
 };
 
 // The longest of "Mar 2027", "Mar ’27", "Mar", "M" that fits `width`, or nothing.
-std::string MonthName(year_month month, bool withYear, double width) {
-  const std::string name(kMonthNames[static_cast<unsigned>(month.month()) - 1]);
+std::string FittedMonthName(year_month month, bool withYear, double width) {
+  const std::string name(MonthName(month.month()));
   const std::string year = std::to_string(static_cast<int>(month.year()));
   std::vector<std::string> names;
   if (withYear) names = {name + " " + year, name + " \u2019" + year.substr(year.size() - 2)};
@@ -178,9 +174,8 @@ class SvgLayout {
         svg.Line(X(monday), monthTop_, X(monday), rowsBottom_, "#d6d6d6", 0.2);
       }
     }
-    const year_month_day first{season_.firstDay};
     bool yearShown = false;
-    for (year_month month = first.year() / first.month(); sys_days{month / 1} < season_.endDay;
+    for (year_month month = MonthOf(season_.firstDay); sys_days{month / 1} < season_.endDay;
          month += months{1}) {
       const sys_days begin = std::max(sys_days{month / 1}, season_.firstDay);
       const sys_days end = std::min(sys_days{(month + months{1}) / 1}, season_.endDay);
@@ -188,8 +183,8 @@ class SvgLayout {
         svg.Line(X(begin), monthTop_, X(begin), rowsBottom_, "#8c8c8c", 0.3);
       }
       // The first month with room for it and each January carry their year.
-      const std::string name =
-          MonthName(month, !yearShown || month.month() == std::chrono::January, X(end) - X(begin));
+      const std::string name = FittedMonthName(
+          month, !yearShown || month.month() == std::chrono::January, X(end) - X(begin));
       yearShown = yearShown || name.size() > 3;
       if (!name.empty()) {
         svg.Text((X(begin) + X(end)) / 2, monthTop_ + 4.3, name, {kLabelSize, "#000", "middle"});

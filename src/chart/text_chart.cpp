@@ -9,7 +9,7 @@
 #include "chart/row_bars.h"
 #include "chart/season.h"
 #include "chart/text_line.h"
-#include "chart/utf8.h"
+#include "base/utf8.h"
 #include "planting/date_text.h"
 
 namespace plotmere {
@@ -18,7 +18,6 @@ using std::chrono::days;
 using std::chrono::months;
 using std::chrono::sys_days;
 using std::chrono::year_month;
-using std::chrono::year_month_day;
 
 namespace {
 
@@ -32,9 +31,6 @@ constexpr Glyphs kAsciiGlyphs = {{"-", "=", "+", "#"}, "F", "|", ":", "v", "..."
 
 constexpr std::array<Ink, 4> kPhaseInks = {Ink::Indoors, Ink::InTheGround, Ink::Harvest,
                                            Ink::Harvest};
-
-constexpr std::array<std::string_view, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 constexpr int kGap = 1;  // between the labels and the chart
 
@@ -64,11 +60,6 @@ TextLine FittedLabel(TextLine label, int width, const Glyphs& glyphs) {
   return label;
 }
 
-year_month MonthOf(sys_days day) {
-  const year_month_day date{day};
-  return date.year() / date.month();
-}
-
 // Each month named in the column of its first day, its name or its initial as fits before the next;
 // the season's first column names its month unless another month begins in it.
 TextLine MonthLine(const Season& season, const Columns& columns) {
@@ -91,7 +82,7 @@ TextLine MonthLine(const Season& season, const Columns& columns) {
   for (std::size_t i = 0; i < starts.size(); ++i) {
     const bool last = i + 1 == starts.size();
     const int room = (last ? columns.Count() : starts[i + 1].column) - starts[i].column;
-    const std::string_view name = kMonthNames[starts[i].month - 1];
+    const std::string_view name = MonthName(std::chrono::month{starts[i].month});
     // An initial alone where the name does not fit, kept apart from the next name unless every
     // column is a month and the initials run on.
     int letters = 0;
@@ -113,10 +104,19 @@ std::vector<int> FrostColumns(const ChartInput& input, const Columns& columns) {
   return frostColumns;
 }
 
+// Which bars and fall marks the rows show, so that the legend names only those.
+struct Shown {
+  std::array<bool, 4> phases{};
+  bool fall = false;
+};
+
+// The row's cells; what of them shows, and is not hidden under today's or the fall mark, goes
+// into shown.
 TextLine RowCells(const ChartRow& row, const Columns& columns, const std::vector<int>& frostColumns,
-                  std::optional<int> todayColumn, const Glyphs& glyphs) {
+                  std::optional<int> todayColumn, const Glyphs& glyphs, Shown& shown) {
   if (!row.hasSchedule) return PlainCells(kNoSchedule);
   TextLine cells(columns.Count());
+  std::vector<std::optional<std::size_t>> phaseAt(cells.size());
   for (int column : frostColumns) cells[column] = {glyphs.frostGuide, Ink::Frost};
   const RowMarks marks = MarksOf(row);
   for (const Bar& bar : marks.bars) {
@@ -125,28 +125,24 @@ TextLine RowCells(const ChartRow& row, const Columns& columns, const std::vector
     const int last = columns.ColumnOf(bar.end - days{1});
     for (int column = first; column <= last; ++column) {
       cells[column] = {glyphs.phases[phase], kPhaseInks[phase]};
+      phaseAt[column] = phase;
     }
   }
-  if (todayColumn) cells[*todayColumn] = {glyphs.today, Ink::Today};
-  if (marks.fall) cells[columns.ColumnOf(*marks.fall)] = {glyphs.fall, Ink::Fall};
+  if (todayColumn) {
+    cells[*todayColumn] = {glyphs.today, Ink::Today};
+    phaseAt[*todayColumn].reset();
+  }
+  if (marks.fall) {
+    const int column = columns.ColumnOf(*marks.fall);
+    cells[column] = {glyphs.fall, Ink::Fall};
+    phaseAt[column].reset();
+    shown.fall = true;
+  }
+  for (const std::optional<std::size_t>& phase : phaseAt) {
+    if (phase) shown.phases[*phase] = true;
+  }
   return cells;
 }
-
-// Which bars and fall marks the rows show, so that the legend names only those.
-struct Shown {
-  std::array<bool, 4> phases{};
-  bool fall = false;
-
-  void Note(const TextLine& cells, const Glyphs& glyphs) {
-    for (const TextCell& cell : cells) {
-      if (cell.ink == Ink::Plain) continue;
-      for (std::size_t phase = 0; phase < phases.size(); ++phase) {
-        if (cell.glyph == glyphs.phases[phase]) phases[phase] = true;
-      }
-      if (cell.glyph == glyphs.fall) fall = true;
-    }
-  }
-};
 
 std::string ColumnSentence(const Season& season, const Columns& columns) {
   std::string sentence = "Each column is ";
@@ -252,8 +248,8 @@ std::optional<std::string> TextChart(const ChartInput& input, const TextChartSty
   }
   Shown shown;
   for (std::size_t i = 0; i < input.rows.size(); ++i) {
-    const TextLine cells = RowCells(input.rows[i], columns, frostColumns, todayColumn, glyphs);
-    shown.Note(cells, glyphs);
+    const TextLine cells =
+        RowCells(input.rows[i], columns, frostColumns, todayColumn, glyphs, shown);
     text += chartLine(FittedLabel(labels[i], labelColumn, glyphs), cells);
   }
 

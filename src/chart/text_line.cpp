@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chart/utf8.h"
+#include "base/utf8.h"
 
 namespace plotmere {
 

@@ -1,6 +1,6 @@
 #include "chart/xml_text.h"
 
-#include "chart/utf8.h"
+#include "base/utf8.h"
 
 namespace plotmere {
 

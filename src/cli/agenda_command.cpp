@@ -6,9 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
-#include "cli/local_date.h"
-#include "files/plan_file.h"
-#include "formats/plan_text.h"
+#include "cli/plan_loading.h"
 #include "cli/subcommand.h"
 #include "garden/agenda.h"
 #include "planting/date_text.h"
@@ -41,14 +39,13 @@ class AgendaCommand : public Subcommand {
         ->check(CLI::Range(1, 366));
   }
 
-  int Run(CommandContext& context) override {
-    const std::chrono::sys_days from = DateArgument("--date", date_).value_or(TodayLocal());
-    const std::optional<PlanFile> planFile = ReadPlanFile(file_, context.crops, context.err);
-    if (!planFile) return kFailure;
-    const Garden garden = PlanGarden(planFile->plan);
-    if (!garden.frosts.lastSpring && !garden.frosts.firstFall) {
-      throw Failure(file_ + ": " + kNoFrostDates);
-    }
+  int Run(const CommandContext& context) override {
+    const std::chrono::sys_days from =
+        DateArgument("--date", date_, context.today).value_or(context.today);
+    const std::optional<LoadedPlan> plan = LoadPlan(file_, context);
+    if (!plan) return kFailure;
+    RequireFrostDates(*plan);
+    const Garden& garden = plan->garden;
     const SeasonCalendar calendar = CalendarOf(garden);
     for (const AgendaItem& item : AgendaOf(garden, calendar, from, std::chrono::days{days_})) {
       context.out << AgendaLine(garden, item);

@@ -1,9 +1,9 @@
 #include "cli/arguments.h"
 
 #include <charconv>
-#include <ctime>
 #include <limits>
 
+#include "base/digits.h"
 #include "cli/command_errors.h"
 #include "planting/crop_matching.h"
 #include "planting/date_text.h"
@@ -11,10 +11,6 @@
 
 namespace plotmere::cli {
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Optional sign, digits with an optional point (at least one digit), optional exponent.
 bool IsDecimalNumber(std::string_view text) {
@@ -81,12 +77,11 @@ RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, Un
 }
 
 std::optional<std::chrono::sys_days> DateArgument(std::string_view option,
-                                                  const std::optional<std::string>& typed) {
+                                                  const std::optional<std::string>& typed,
+                                                  std::chrono::sys_days today) {
   if (!typed) return std::nullopt;
-  // Only MM-DD needs today's year, and the local time zone is a file to read.
-  const bool fullDate = typed->size() == std::string_view("YYYY-MM-DD").size();
-  const std::chrono::year year = fullDate ? std::chrono::year{0} : CurrentLocalYear();
-  const std::optional<std::chrono::sys_days> date = ParseDate(*typed, year);
+  const std::optional<std::chrono::sys_days> date =
+      ParseDate(*typed, std::chrono::year_month_day{today}.year());
   const std::string start = std::string(option) + ": ";
   if (date) {
     const int given = static_cast<int>(std::chrono::year_month_day{*date}.year());
@@ -99,13 +94,6 @@ std::optional<std::chrono::sys_days> DateArgument(std::string_view option,
                      "2028-02-29");
   }
   throw UsageError(start + "'" + *typed + "' is not a date; give YYYY-MM-DD or MM-DD");
-}
-
-std::chrono::year CurrentLocalYear() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return std::chrono::year{local.tm_year + 1900};
 }
 
 }  // namespace plotmere::cli

@@ -26,12 +26,10 @@ struct RowLength {
 // (0.3048 metres), and short enough that every amount of the crop stays finite.
 RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, UnitSystem units);
 
-// YYYY-MM-DD, or MM-DD of the current local year; no value without text. option names the
-// option in the message of a UsageError.
+// YYYY-MM-DD, or MM-DD of today's year; no value without text. option names the option in the
+// message of a UsageError.
 std::optional<std::chrono::sys_days> DateArgument(std::string_view option,
-                                                  const std::optional<std::string>& typed);
-
-// The year of today's local date.
-std::chrono::year CurrentLocalYear();
+                                                  const std::optional<std::string>& typed,
+                                                  std::chrono::sys_days today);
 
 }  // namespace plotmere::cli

@@ -1,10 +1,7 @@
 // plotmere chart FILE: the plan's season at a glance, one row per row of the plan, as text for
 // the terminal or as an SVG to print.
 
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,14 +10,10 @@
 #include "chart/text_chart.h"
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
-#include "cli/local_date.h"
-#include "files/output_file.h"
-#include "files/plan_file.h"
-#include "formats/plan_text.h"
+#include "cli/output_format.h"
+#include "cli/plan_loading.h"
 #include "cli/subcommand.h"
-#include "display/colour_support.h"
-#include "display/locale_charset.h"
-#include "display/terminal_width.h"
+#include "files/output_file.h"
 #include "garden/garden.h"
 
 namespace plotmere::cli {
@@ -35,23 +28,19 @@ ChartInput ChartInputOf(const Garden& garden, std::optional<std::chrono::sys_day
 }
 
 // auto: colours when the results go to a terminal that has them and NO_COLOR is not set.
-bool UseColour(const std::string& choice, bool toFile) {
+bool UseColour(const std::string& choice, bool toFile, const CommandContext& context) {
   if (choice != "auto") return choice == "always";
-  return !toFile && isatty(STDOUT_FILENO) == 1 &&
-         ColourSupportOf(std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("NO_COLOR")) !=
-             ColourSupport::None;
+  return !toFile && context.colours != ColourSupport::None;
 }
 
 class ChartCommand : public Subcommand {
  public:
-  explicit ChartCommand(CLI::App& app) : Subcommand(&app) {
+  explicit ChartCommand(CLI::App& app)
+      : Subcommand(&app), format_(app, {Format::Text, Format::Svg}) {
     app.add_option("FILE", planPath_, "The plan file (TOML); see plotmere(1)")
         ->type_name("")
         ->required();
-    app.add_option("--format", format_, "Write the chart as text|svg (default text)")
-        ->type_name("FORMAT")
-        ->check(CLI::IsMember({"text", "svg"}));
-    app.add_option("-o", outPath_, "Write the chart to OUT, whole or not at all")->type_name("OUT");
+    AddOutputOption(app, output_);
     app.add_option("--date", date_,
                    "Mark this day (YYYY-MM-DD, or MM-DD this year); text charts mark today "
                    "without it")
@@ -61,26 +50,27 @@ class ChartCommand : public Subcommand {
         ->check(CLI::IsMember({"auto", "always", "never"}));
   }
 
-  int Run(CommandContext& context) override {
-    const std::optional<std::chrono::sys_days> date = DateArgument("--date", date_);
-    const std::optional<PlanFile> file = ReadPlanFile(planPath_, context.crops, context.err);
-    if (!file) return kFailure;
-    const Garden garden = PlanGarden(file->plan);
+  int Run(const CommandContext& context) override {
+    const std::optional<std::chrono::sys_days> date = DateArgument("--date", date_, context.today);
+    const std::optional<LoadedPlan> plan = LoadPlan(planPath_, context);
+    if (!plan) return kFailure;
+    const Garden& garden = plan->garden;
 
     std::optional<std::string> chart;
-    if (format_ == "svg") {
+    if (format_.Chosen() == Format::Svg) {
       // A printed chart outlasts the day it is printed on: today only when asked for.
       chart = SvgChart(ChartInputOf(garden, date), "Planting chart: " + Title(garden));
     } else {
-      const TextChartStyle style{TerminalWidth(STDOUT_FILENO), LocaleIsUtf8(),
-                                 UseColour(colour_, !outPath_.empty())};
-      chart = TextChart(ChartInputOf(garden, date ? date : TodayLocal()), style);
+      const TextChartStyle style{context.width, context.utf8,
+                                 UseColour(colour_, output_.has_value(), context)};
+      chart = TextChart(ChartInputOf(garden, date ? date : context.today), style);
     }
-    if (!chart) throw Failure(planPath_ + ": " + kNoFrostDates);
-    if (outPath_.empty()) {
-      context.out << *chart;
+    // Without frost dates no task has a date, and there is no season to chart.
+    if (!chart) throw NoFrostDates(*plan);
+    if (output_) {
+      WriteOutput(*output_, *chart, plan->identity);
     } else {
-      WriteOutput(outPath_, *chart, file->identity);
+      context.out << *chart;
     }
     return kSuccess;
   }
@@ -91,9 +81,9 @@ class ChartCommand : public Subcommand {
     return garden.name.empty() ? std::filesystem::path(planPath_).filename().string() : garden.name;
   }
 
-  std::string format_ = "text";
+  FormatOption format_;
   std::string planPath_;
-  std::string outPath_;
+  std::optional<std::string> output_;
   std::optional<std::string> date_;
   std::string colour_ = "auto";
 };

@@ -1,14 +1,20 @@
 #include "cli/cli.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/command_errors.h"
 #include "cli/command_list.h"
-#include "crops/crop_table.h"
+#include "cli/local_date.h"
+#include "display/locale_charset.h"
+#include "display/terminal_width.h"
 #include "garden/plain_text.h"
+#include "planting/planting_crop.h"
 
 #ifndef PLOTMERE_VERSION
 #error "the build defines PLOTMERE_VERSION"
@@ -16,13 +22,6 @@
 
 namespace plotmere::cli {
 namespace {
-
-std::vector<PlantingCrop> TableCrops() {
-  DataReader reader;
-  CropTable table;
-  LoadCropTable(reader, table);
-  return BuiltInCrops(table);
-}
 
 // "plotmere: what is wrong"; arguments and file names quoted in it may hold control characters.
 void ReportFailure(std::ostream& err, const std::string& message) {
@@ -56,6 +55,23 @@ std::string CommandNames(const CLI::App& app) {
     names += subcommands[i]->get_name();
   }
   return names;
+}
+
+CommandContext ContextOf(std::ostream& out, std::ostream& err,
+                         const std::vector<PlantingCrop>& crops) {
+  CommandContext context{out, err, crops};
+  context.outIsTerminal = isatty(STDOUT_FILENO) == 1;
+  context.width = TerminalWidth(STDOUT_FILENO);
+  context.utf8 = LocaleIsUtf8();
+  // Only a terminal's colours matter, and looking its entry up costs a file read.
+  if (context.outIsTerminal) {
+    context.colours =
+        ColourSupportOf(std::getenv("TERM"), std::getenv("COLORTERM"), std::getenv("NO_COLOR"));
+  }
+  context.now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  context.today = TodayLocal();
+  context.sourceDateEpoch = std::getenv("SOURCE_DATE_EPOCH");
+  return context;
 }
 
 }  // namespace
@@ -107,8 +123,8 @@ Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std
     return {Next::ClassicQuick, kSuccess};
   }
 
-  const std::vector<PlantingCrop> crops = TableCrops();
-  CommandContext context{out, err, crops};
+  const std::vector<PlantingCrop> crops = LoadBuiltInCrops();
+  const CommandContext context = ContextOf(out, err, crops);
   for (const auto& subcommand : subcommands) {
     if (!subcommand->Chosen()) continue;
     try {

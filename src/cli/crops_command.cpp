@@ -5,11 +5,11 @@
 #include <string>
 
 #include "cli/command_errors.h"
+#include "cli/output_format.h"
+#include "cli/subcommand.h"
 #include "formats/csv_writer.h"
 #include "formats/json_writer.h"
-#include "cli/output_format.h"
 #include "formats/report_record.h"
-#include "cli/subcommand.h"
 #include "planting/plain_number.h"
 #include "planting/week_schedule.h"
 
@@ -21,8 +21,9 @@ std::string Weeks(const char* field, float weeks) {
 }
 
 // "indoors and transplanted (springStart 6, ...)", "sown directly (...)" or "no schedule".
-std::string HowStarted(const CropRecord& crop) {
-  switch (ScheduleOf(crop).start) {
+std::string HowStarted(const PlantingCrop& plantingCrop) {
+  const CropRecord& crop = plantingCrop.record;
+  switch (plantingCrop.facts.schedule.start) {
     case StartKind::Transplanted:
       return "indoors and transplanted (" + Weeks("springStart", crop.springStart) + ", " +
              Weeks("transplantWeeks", crop.transplantWeeks) + ", " +
@@ -39,10 +40,10 @@ std::string HowStarted(const CropRecord& crop) {
   return "no schedule";
 }
 
-Record CropFields(std::size_t number, const CropRecord& crop) {
+Record CropFields(std::size_t index, const PlantingCrop& crop) {
   Record record = {
-      {"number", NumberField(static_cast<double>(number))},
-      {"crop", TextField(crop.name)},
+      {"number", NumberField(static_cast<double>(index + 1))},
+      {"crop", TextField(crop.record.name)},
   };
   const Record timing = TimingFields(crop);
   record.insert(record.end(), timing.begin(), timing.end());
@@ -54,24 +55,23 @@ class CropsCommand : public Subcommand {
   explicit CropsCommand(CLI::App& app)
       : Subcommand(&app), format_(app, {Format::Text, Format::Csv, Format::Json}) {}
 
-  int Run(CommandContext& context) override {
+  int Run(const CommandContext& context) override {
     const std::vector<PlantingCrop>& crops = context.crops;
     if (format_.Chosen() == Format::Text) {
       std::size_t width = 0;
       for (const PlantingCrop& crop : crops) width = std::max(width, crop.record.name.size());
       for (std::size_t i = 0; i < crops.size(); ++i) {
-        const CropRecord& crop = crops[i].record;
-        std::string name = crop.name;
+        std::string name = crops[i].record.name;
         name.resize(width, ' ');
         char number[24];
         std::snprintf(number, sizeof number, "%2zu", i + 1);
-        context.out << number << "  " << name << "  " << HowStarted(crop) << '\n';
+        context.out << number << "  " << name << "  " << HowStarted(crops[i]) << '\n';
       }
       return kSuccess;
     }
     std::vector<Record> records;
     for (std::size_t i = 0; i < crops.size(); ++i) {
-      records.push_back(CropFields(i + 1, crops[i].record));
+      records.push_back(CropFields(i, crops[i]));
     }
     if (format_.Chosen() == Format::Csv) {
       WriteCsv(context.out, records);

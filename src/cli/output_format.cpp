@@ -6,12 +6,13 @@
 namespace plotmere::cli {
 namespace {
 
-constexpr std::array kFormats = {Format::Text, Format::Csv, Format::Json, Format::Ics};
+constexpr std::array kFormats = {Format::Text, Format::Csv, Format::Json, Format::Ics, Format::Svg};
 
 }  // namespace
 
 std::string_view FormatName(Format format) {
-  constexpr std::array<std::string_view, 4> names = {"text", "csv", "json", "ics"};
+  constexpr std::array<std::string_view, kFormats.size()> names = {"text", "csv", "json", "ics",
+                                                                   "svg"};
   return names[static_cast<std::size_t>(format)];
 }
 
@@ -29,6 +30,12 @@ Format FormatOption::Chosen() const {
     if (FormatName(format) == name_) return format;
   }
   return Format::Text;
+}
+
+void AddOutputOption(CLI::App& app, std::optional<std::string>& output) {
+  app.add_option("-o,--output", output,
+                 "Write to OUT, whole or not at all, instead of standard output")
+      ->type_name("OUT");
 }
 
 }  // namespace plotmere::cli

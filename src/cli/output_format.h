@@ -1,14 +1,16 @@
 #pragma once
-// The --format option: what a command writes its results as.
+// The options every writing command shares: --format, what it writes its results as, and
+// -o/--output, where.
 
 #include <CLI/CLI.hpp>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace plotmere::cli {
 
-enum class Format { Text, Csv, Json, Ics };
+enum class Format { Text, Csv, Json, Ics, Svg };
 
 std::string_view FormatName(Format format);
 
@@ -21,5 +23,8 @@ class FormatOption {
  private:
   std::string name_;
 };
+
+// Adds -o/--output to the subcommand: the file to write whole, instead of standard output.
+void AddOutputOption(CLI::App& app, std::optional<std::string>& output);
 
 }  // namespace plotmere::cli

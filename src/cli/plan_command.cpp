@@ -1,22 +1,21 @@
 // plotmere plan FILE: a whole garden from its plan file, as text, CSV, JSON or iCalendar.
 
 #include <charconv>
-#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "cli/command_errors.h"
+#include "cli/output_format.h"
+#include "cli/plan_loading.h"
+#include "cli/subcommand.h"
+#include "files/output_file.h"
 #include "formats/csv_writer.h"
 #include "formats/ics_calendar.h"
 #include "formats/json_writer.h"
-#include "files/output_file.h"
-#include "cli/output_format.h"
-#include "files/plan_file.h"
 #include "formats/plan_ics.h"
 #include "formats/plan_records.h"
 #include "formats/plan_text.h"
-#include "cli/subcommand.h"
 #include "garden/garden.h"
 #include "garden/season_calendar.h"
 #include "garden/shopping_list.h"
@@ -26,11 +25,9 @@ namespace {
 
 // When the calendar was made: SOURCE_DATE_EPOCH when it is set, so that two exports of one plan
 // can be the same to the byte, or now.
-std::chrono::sys_seconds StampTime() {
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  if (!epoch || !*epoch) {
-    return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-  }
+std::chrono::sys_seconds StampTime(const CommandContext& context) {
+  const char* epoch = context.sourceDateEpoch;
+  if (!epoch || !*epoch) return context.now;
   const std::string_view text = epoch;
   long long seconds = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
@@ -50,28 +47,26 @@ class PlanCommand : public Subcommand {
     app.add_option("FILE", file_, "The plan file (TOML); see plotmere(1)")
         ->type_name("")
         ->required();
-    app.add_option("-o,--output", output_,
-                   "Write to OUT, whole or not at all, instead of standard output")
-        ->type_name("OUT");
+    AddOutputOption(app, output_);
     app.add_option("--remind", remindDays_,
                    "With --format ics: an alarm at 09:00, DAYS days before each task (0-60)")
         ->type_name("DAYS")
         ->check(CLI::Range(0, 60));
   }
 
-  int Run(CommandContext& context) override {
+  int Run(const CommandContext& context) override {
     const Format format = format_.Chosen();
     if (remindDays_ && format != Format::Ics) {
       throw UsageError("--remind works only with --format ics");
     }
-    const std::optional<PlanFile> planFile = ReadPlanFile(file_, context.crops, context.err);
-    if (!planFile) return kFailure;
-    const Garden garden = PlanGarden(planFile->plan);
+    const std::optional<LoadedPlan> plan = LoadPlan(file_, context);
+    if (!plan) return kFailure;
+    const Garden& garden = plan->garden;
     const SeasonCalendar calendar = CalendarOf(garden);
 
     std::string text;
     switch (format) {
-      case Format::Text:
+      default:  // text
         text = PlanText(garden, calendar, ShoppingListOf(garden));
         break;
       case Format::Csv: {
@@ -87,20 +82,18 @@ class PlanCommand : public Subcommand {
         break;
       }
       case Format::Ics:
-        if (!garden.frosts.lastSpring && !garden.frosts.firstFall) {
-          throw Failure(file_ + ": " + kNoFrostDates);
-        }
+        RequireFrostDates(*plan);
         // An iCalendar file holds at least one event; an empty one is not a calendar.
         if (calendar.entries.empty()) {
           throw Failure(file_ + ": no row has a dated task, so there is no calendar to write");
         }
         text = IcsCalendar(CalendarEvents(garden, calendar),
-                           {PLOTMERE_VERSION, StampTime(), remindDays_});
+                           {PLOTMERE_VERSION, StampTime(context), remindDays_});
         break;
     }
 
     if (output_) {
-      WriteOutput(*output_, text, planFile->identity);
+      WriteOutput(*output_, text, plan->identity);
     } else {
       context.out << text;
     }

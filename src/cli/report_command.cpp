@@ -7,11 +7,11 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/output_format.h"
+#include "cli/subcommand.h"
 #include "formats/csv_writer.h"
 #include "formats/json_writer.h"
-#include "cli/output_format.h"
 #include "formats/report_record.h"
-#include "cli/subcommand.h"
 #include "formats/text_writer.h"
 #include "planting/frost_dates.h"
 
@@ -35,7 +35,7 @@ class ReportCommand : public Subcommand {
     app.add_flag("--metric", metric_, "LENGTH in metres, and every amount in metric units");
   }
 
-  int Run(CommandContext& context) override {
+  int Run(const CommandContext& context) override {
     if (words_.size() < 2) {
       throw UsageError("report needs a crop and a row length, as in 'plotmere report tomatoes 20'");
     }
@@ -49,13 +49,13 @@ class ReportCommand : public Subcommand {
     const UnitSystem units = metric_ ? UnitSystem::Metric : UnitSystem::Imperial;
     const RowLength row = RowLengthArgument(crop, words_.back(), units);
 
-    const FrostDates frosts{DateArgument("--last-frost", lastFrost_),
-                            DateArgument("--first-frost", firstFrost_)};
+    const FrostDates frosts{DateArgument("--last-frost", lastFrost_, context.today),
+                            DateArgument("--first-frost", firstFrost_, context.today)};
     if (const std::optional<std::string> problem = FrostDatesProblem(frosts)) {
       throw UsageError(*problem);
     }
 
-    const PlantingReport report{crop, place + 1, ComputePlanting(crop, row.rowFeet, frosts), units,
+    const PlantingReport report{crop, place, ComputePlanting(crop, row.rowFeet, frosts), units,
                                 row.typedLength};
     switch (format_.Chosen()) {
       case Format::Csv:

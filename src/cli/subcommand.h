@@ -3,19 +3,29 @@
 // once the whole command line has been read.
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <vector>
 
+#include "display/colour_support.h"
 #include "planting/planting_crop.h"
 
 namespace plotmere::cli {
 
-// What every subcommand may use.
+// What every subcommand may use. What a command may know of the process it runs in is looked
+// at once, before any command runs, so that no command reads the environment itself.
 struct CommandContext {
   std::ostream& out;
   std::ostream& err;
-  const std::vector<PlantingCrop>& crops;  // the table's 23, in list order
+  const std::vector<PlantingCrop>& crops;       // the table's 23, in list order
+  bool outIsTerminal = false;                   // standard output
+  int width = 80;                               // the columns text on standard output may take
+  bool utf8 = false;                            // the user's locale writes UTF-8
+  ColourSupport colours = ColourSupport::None;  // on standard output; none with NO_COLOR
+  std::chrono::sys_days today{};                // as the user's clock and time zone say
+  std::chrono::sys_seconds now{};
+  const char* sourceDateEpoch = nullptr;  // SOURCE_DATE_EPOCH, null when unset
 };
 
 class Subcommand {
@@ -28,7 +38,7 @@ class Subcommand {
   // Whether the command line named this subcommand.
   bool Chosen() const { return app_->parsed(); }
   // Returns the exit status; throws UsageError or Failure.
-  virtual int Run(CommandContext& context) = 0;
+  virtual int Run(const CommandContext& context) = 0;
 
  private:
   CLI::App* app_;

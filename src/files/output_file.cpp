@@ -1,9 +1,11 @@
 #include "files/output_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "base/signals_held.h"
+#include "base/write_all.h"
 
 namespace plotmere {
 namespace {
@@ -34,23 +38,6 @@ extern "C" void RemovePendingTempAndDie(int signal) {
   // Delivered again once this handler returns, now with the disposition the program had.
   raise(signal);
 }
-
-// Holds off the cleanup signals while the pending temporary file changes.
-class SignalsHeld {
- public:
-  SignalsHeld() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (int signal : kCleanupSignals) sigaddset(&held, signal);
-    sigprocmask(SIG_BLOCK, &held, &saved_);
-  }
-  ~SignalsHeld() { sigprocmask(SIG_SETMASK, &saved_, nullptr); }
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t saved_;
-};
 
 void InstallCleanupHandlers() {
   struct sigaction action = {};
@@ -76,8 +63,10 @@ std::string ErrorText(int error) {
 }
 
 bool UnderDevOrProc(const std::filesystem::path& path) {
-  const std::filesystem::path absolute =
-      (path.is_absolute() ? path : std::filesystem::current_path() / path).lexically_normal();
+  std::error_code noFolder;  // a deleted working folder: nothing relative is under /dev then
+  const std::filesystem::path here = std::filesystem::current_path(noFolder);
+  if (!path.is_absolute() && noFolder) return false;
+  const std::filesystem::path absolute = (path.is_absolute() ? path : here / path).lexically_normal();
   auto part = absolute.begin();
   if (part == absolute.end() || *part != "/") return false;
   ++part;
@@ -118,6 +107,34 @@ int DescriptorNamedBy(const std::string& path) {
   return -1;
 }
 
+// A temporary file is named for its target, so that one left by a killed run is recognised.
+constexpr std::string_view kTempMark = ".plotmere-";
+constexpr std::string_view kTempLetters = "XXXXXX";
+
+std::string TempPrefix(const std::string& targetName) {
+  std::string prefix = "." + targetName + std::string(kTempMark);
+  if (prefix.size() + kTempLetters.size() > NAME_MAX) prefix = std::string(kTempMark);
+  return prefix;
+}
+
+// Removes the temporary files of this target that a killed run left, a day old or more: a younger
+// one may still be another run's, under way.
+void RemoveStaleTemps(const std::string& folder, const std::string& prefix) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const time_t dayAgo = time(nullptr) - 24 * 60 * 60;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + kTempLetters.size() || !name.starts_with(prefix)) continue;
+    struct stat info;
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_mtime <= dayAgo) {
+      unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+  }
+  closedir(dir);
+}
+
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -134,8 +151,8 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
     struct stat info;
     if (fstat(named, &info) != 0) Fail("cannot write", errno);
     if (protect == FileIdentity{info.st_dev, info.st_ino}) throw Failure(refusal);
-    fd_ = fcntl(named, F_DUPFD_CLOEXEC, 0);
-    if (fd_ < 0) Fail("cannot write", errno);
+    fd_ = Descriptor(fcntl(named, F_DUPFD_CLOEXEC, 0));
+    if (!fd_.Valid()) Fail("cannot write", errno);
     return;
   }
 
@@ -144,21 +161,27 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
   if (exists && protect == FileIdentity{info.st_dev, info.st_ino}) throw Failure(refusal);
 
   if ((exists && !S_ISREG(info.st_mode)) || UnderDevOrProc(targetPath_)) {
-    fd_ = open(targetPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd_ < 0) Fail("cannot write", errno);
+    fd_ = Descriptor(
+        open(targetPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!fd_.Valid()) Fail("cannot write", errno);
     return;
   }
 
+  // Replaced only where a shell's redirect could write it: not a read-only file, nor one in
+  // another's keeping.
+  if (exists && access(targetPath_.c_str(), W_OK) != 0) Fail("cannot write", errno);
+
   const std::filesystem::path target = targetPath_;
-  const std::string name = target.filename();
-  std::string tempName = "." + name + ".XXXXXX";
-  if (tempName.size() > NAME_MAX) tempName = ".plotmere.XXXXXX";
-  std::string temp = (target.parent_path() / tempName).string();
+  const std::string prefix = TempPrefix(target.filename());
+  const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
+  RemoveStaleTemps(folder, prefix);
+  std::string temp = (target.parent_path() / (prefix + std::string(kTempLetters))).string();
   if (temp.size() >= sizeof g_pendingTemp) Fail("cannot write", ENAMETOOLONG);
 
-  const SignalsHeld held;
-  fd_ = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd_ < 0) Fail("cannot write", errno);
+  // The cleanup signals wait while the pending temporary file changes.
+  const SignalsHeld held(kCleanupSignals);
+  fd_ = Descriptor(mkostemp(temp.data(), O_CLOEXEC));
+  if (!fd_.Valid()) Fail("cannot write", errno);
   tempPath_ = temp;
   std::memcpy(g_pendingTemp, temp.c_str(), temp.size() + 1);
   g_hasPendingTemp = 1;
@@ -166,12 +189,16 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
 
   // The new file takes the old one's mode and owner, or what a newly created file would get.
   if (exists) {
-    if (fchmod(fd_, info.st_mode & 07777) != 0) Fail("cannot write", errno);
+    if (fchmod(fd_.Get(), info.st_mode & 07777) != 0) Fail("cannot write", errno);
     if (info.st_uid != geteuid() || info.st_gid != getegid()) {
-      // Only root can give a file away; anyone else keeps a copy of their own.
-      [[maybe_unused]] const int ignored = fchown(fd_, info.st_uid, info.st_gid);
+      // Only root can give a file away; anyone else keeps a copy of their own, in the file's
+      // group where they belong to it.
+      if (fchown(fd_.Get(), info.st_uid, info.st_gid) != 0) {
+        [[maybe_unused]] const int ignored =
+            fchown(fd_.Get(), static_cast<uid_t>(-1), info.st_gid);
+      }
     }
-  } else if (fchmod(fd_, NewFileMode()) != 0) {
+  } else if (fchmod(fd_.Get(), NewFileMode()) != 0) {
     Fail("cannot write", errno);
   }
 }
@@ -181,29 +208,19 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd_, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot write", errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+  if (const int error = WriteAll(fd_.Get(), bytes)) Fail("cannot write", error);
 }
 
 void OutputFile::Commit() {
   if (tempPath_.empty()) {
-    const int fd = fd_;
-    fd_ = -1;
-    if (close(fd) != 0 && errno != EINTR) Fail("cannot write", errno);
+    if (const int error = fd_.Close(); error != 0 && error != EINTR) Fail("cannot write", error);
     return;
   }
-  if (fsync(fd_) != 0) Fail("cannot write", errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (close(fd) != 0) Fail("cannot write", errno);
+  if (fsync(fd_.Get()) != 0) Fail("cannot write", errno);
+  if (const int error = fd_.Close()) Fail("cannot write", error);
   {
-    const SignalsHeld held;
+    // The cleanup signals wait while the pending temporary file changes.
+    const SignalsHeld held(kCleanupSignals);
     if (rename(tempPath_.c_str(), targetPath_.c_str()) != 0) Fail("cannot write", errno);
     g_hasPendingTemp = 0;
     RestoreSignalHandlers();
@@ -211,11 +228,8 @@ void OutputFile::Commit() {
   }
   // The rename itself reaches the disk with the folder.
   const std::string folder = std::filesystem::path(targetPath_).parent_path();
-  const int folderFd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (folderFd >= 0) {
-    fsync(folderFd);
-    close(folderFd);
-  }
+  const Descriptor folderFd(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
+  if (folderFd.Valid()) fsync(folderFd.Get());
 }
 
 void OutputFile::Fail(const std::string& what, int error) {
@@ -224,10 +238,10 @@ void OutputFile::Fail(const std::string& what, int error) {
 }
 
 void OutputFile::Discard() {
-  if (fd_ >= 0) close(fd_);
-  fd_ = -1;
+  fd_.Close();
   if (tempPath_.empty()) return;
-  const SignalsHeld held;
+  // The cleanup signals wait while the pending temporary file changes.
+  const SignalsHeld held(kCleanupSignals);
   unlink(tempPath_.c_str());
   g_hasPendingTemp = 0;
   RestoreSignalHandlers();

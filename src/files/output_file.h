@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/descriptor.h"
+
 namespace plotmere {
 
 // A file as the system knows it, whatever path names it.
@@ -40,7 +42,7 @@ class OutputFile {
   std::string shownPath_;   // as the user wrote it, for messages
   std::string targetPath_;  // the file the links lead to
   std::string tempPath_;    // empty when writing directly
-  int fd_ = -1;
+  Descriptor fd_;
 };
 
 // Writes text to path whole or not at all.

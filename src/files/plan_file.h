@@ -1,28 +1,18 @@
 #pragma once
-// A plan file read for a command: its text read whole, and what is wrong with it reported as
-// "plotmere: FILE:LINE:COLUMN: what is wrong", at most kShownPlanErrors of them.
+// A plan file's text, read whole.
 
-#include <optional>
-#include <ostream>
-#include <span>
 #include <string>
 
 #include "files/output_file.h"
-#include "garden/plan.h"
-#include "planting/planting_crop.h"
 
 namespace plotmere {
 
-constexpr std::size_t kShownPlanErrors = 20;
-
 struct PlanFile {
-  Plan plan;
+  std::string text;
   FileIdentity identity;  // so that no output overwrites it
 };
 
-// The plan, or nothing once its errors are on err (the command then fails with status 1). A file
-// that cannot be read throws Failure.
-std::optional<PlanFile> ReadPlanFile(const std::string& path,
-                                     std::span<const PlantingCrop> builtIns, std::ostream& err);
+// Throws Failure when the file cannot be read, or is larger than any plan.
+PlanFile ReadPlanFile(const std::string& path);
 
 }  // namespace plotmere

@@ -14,11 +14,6 @@ FieldValue TextField(std::string text) {
   return text;
 }
 
-FieldValue TextOrNothing(const std::string& text) {
-  if (text.empty() || text == "0") return std::monostate{};
-  return text;
-}
-
 FieldValue DateField(std::optional<std::chrono::sys_days> date) {
   if (!date) return std::monostate{};
   return DateText(*date);

@@ -28,8 +28,6 @@ using Record = std::vector<Field>;
 // Helpers for building records.
 FieldValue NumberField(double value);
 FieldValue TextField(std::string text);
-// An empty text, or the table's "0" for no data, is nothing.
-FieldValue TextOrNothing(const std::string& text);
 FieldValue DateField(std::optional<std::chrono::sys_days> date);
 
 }  // namespace plotmere

@@ -28,10 +28,10 @@ Record CalendarRecord(const Garden& garden, const CalendarEntry& entry) {
 }
 
 // A crop of the user's own as the plan defines it, in the table's units.
-nlohmann::ordered_json UserCropJson(const PlantingCrop& crop, std::size_t number) {
+nlohmann::ordered_json UserCropJson(const PlantingCrop& crop, std::size_t index) {
   const CropRecord& r = crop.record;
   return JsonObject({
-      {"crop_number", NumberField(static_cast<double>(number))},
+      {"crop_number", NumberField(static_cast<double>(index + 1))},
       {"name", TextField(r.name)},
       {"seed_kind", TextField(std::string(SeedKindName(crop.seedKind)))},
       {"seed_ounces", NumberField(r.seedOunces)},
@@ -68,7 +68,7 @@ nlohmann::ordered_json RowJson(const Garden& garden, const GardenRow& row) {
       {"has_schedule", row.HasSchedule()},
   });
   json["report"] =
-      JsonObject(ReportRecord({crop, row.crop + 1, row.planting, garden.units, row.length}));
+      JsonObject(ReportRecord({crop, row.crop, row.planting, garden.units, row.length}));
   return json;
 }
 
@@ -82,8 +82,7 @@ nlohmann::ordered_json ShoppingJson(const Garden& garden, const ShoppingList& sh
     const PlantingCrop& crop = garden.crops[item.crop];
     const ShownSeed shown = ShownSeedAmount(crop, item.seedOunces, garden.units);
     const bool bracket = shown.form == SeedForm::Bracket;
-    std::string sentence = PlainText(SeedSentence(crop, item.seedOunces, garden.units));
-    if (!sentence.empty() && sentence.back() == '\n') sentence.pop_back();
+    const std::string sentence = PlainLine(SeedSentence(crop, item.seedOunces, garden.units));
     seed.push_back(JsonObject({
         {"crop_number", NumberField(static_cast<double>(item.crop + 1))},
         {"crop", TextField(crop.record.name)},
@@ -129,7 +128,7 @@ nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& cale
 
   nlohmann::ordered_json crops = nlohmann::ordered_json::array();
   for (std::size_t i = kCropCount; i < garden.crops.size(); ++i) {
-    crops.push_back(UserCropJson(garden.crops[i], i + 1));
+    crops.push_back(UserCropJson(garden.crops[i], i));
   }
   json["crops"] = std::move(crops);
 

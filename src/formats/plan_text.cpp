@@ -53,7 +53,7 @@ std::string Glance(const Garden& garden) {
     } else if (!row.tasks().empty()) {
       const Task& first = row.tasks().front();
       const Task& last = row.tasks().back();
-      text += ": " + DayAndDate(first.date) + " to " + DayAndDate(last.endDate.value_or(last.date));
+      text += ": " + DayAndDate(first.date) + " to " + DayAndDate(last.LastDay());
     }
     text += '\n';
   }
@@ -65,7 +65,7 @@ std::string RowSections(const Garden& garden) {
   for (const GardenRow& row : garden.rows) {
     const PlantingCrop& crop = garden.CropOf(row);
     text += "\nRow " + std::to_string(row.number) + ": " + RowTitle(row) + "\n\n";
-    text += PlainText(ReportPieces({crop, row.crop + 1, row.planting, garden.units, row.length}));
+    text += PlainText(ReportPieces({crop, row.crop, row.planting, garden.units, row.length}));
   }
   return text;
 }
@@ -111,12 +111,6 @@ std::string CalendarText(const Garden& garden, const SeasonCalendar& calendar) {
 
 std::string TaskSummary(const Task& task, const GardenRow& row) {
   return std::string(TaskTitle(task.kind)) + ": " + row.label;
-}
-
-std::string TaskDays(const Task& task) {
-  std::string days = DayAndDate(task.date);
-  if (task.endDate) days += " to " + DayAndDate(*task.endDate);
-  return days;
 }
 
 std::string PlanText(const Garden& garden, const SeasonCalendar& calendar,

@@ -16,9 +16,6 @@ std::string PlanText(const Garden& garden, const SeasonCalendar& calendar,
 // "Sow indoors: TOMATOES (20 ft)".
 std::string TaskSummary(const Task& task, const GardenRow& row);
 
-// "Tue 2027-04-20", or "Mon 2027-06-21 to Mon 2027-07-19" for a range.
-std::string TaskDays(const Task& task);
-
 // What a plan without frost dates is missing, in a sentence.
 extern const char* const kNoFrostDates;
 

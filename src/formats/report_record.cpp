@@ -10,14 +10,25 @@
 namespace plotmere {
 namespace {
 
-FieldValue Season(const CropRecord& crop, std::size_t position) {
-  if (crop.seasons == "0" || position >= crop.seasons.size()) return std::monostate{};
-  return crop.seasons[position] == 'Y';
+FieldValue Season(const CropFacts& facts, std::size_t position) {
+  if (!facts.seasons) return std::monostate{};
+  return (*facts.seasons)[position];
 }
 
-std::string Soil(const CropRecord& crop) {
-  if (crop.soil == "0") return {};
-  return crop.soilMore == "0" ? crop.soil : crop.soil + " " + crop.soilMore;
+FieldValue Soil(const CropFacts& facts) {
+  if (!facts.soil) return std::monostate{};
+  return facts.soilMore ? *facts.soil + " " + *facts.soilMore : *facts.soil;
+}
+
+// Inches as the table gives them, or centimetres; nothing without data.
+FieldValue LengthField(const std::optional<std::string>& inches, UnitSystem units) {
+  if (!inches) return std::monostate{};
+  return ShownLengthText(*inches, units);
+}
+
+FieldValue TextOrNothing(const std::optional<std::string>& text) {
+  if (!text) return std::monostate{};
+  return *text;
 }
 
 void AddTasks(const PlantingResult& result, Record& record) {
@@ -46,10 +57,13 @@ Pieces ReportPieces(const PlantingReport& report) {
   return pieces;
 }
 
-Record TimingFields(const CropRecord& crop) {
+Record TimingFields(const PlantingCrop& plantingCrop) {
+  const CropRecord& crop = plantingCrop.record;
+  const WeekSchedule& schedule = plantingCrop.facts.schedule;
+  const bool hasSchedule = schedule.start != StartKind::None;
   return {
-      {"start", TextField(std::string(StartKindName(ScheduleOf(crop).start)))},
-      {"seed_to_harvest", TextOrNothing(crop.seedToHarvest)},
+      {"start", TextField(std::string(StartKindName(schedule.start)))},
+      {"seed_to_harvest", hasSchedule ? TextField(crop.seedToHarvest) : FieldValue()},
       {"spring_start", NumberField(crop.springStart)},
       {"transplant_weeks", NumberField(crop.transplantWeeks)},
       {"transplant_to_harvest", NumberField(crop.transplantToHarvest)},
@@ -60,6 +74,7 @@ Record TimingFields(const CropRecord& crop) {
 
 Record ReportRecord(const PlantingReport& report) {
   const CropRecord& crop = report.crop.record;
+  const CropFacts& facts = report.crop.facts;
   const PlantingResult& result = report.result;
   const RowAmounts& amounts = result.amounts;
   const UnitSystem units = report.units;
@@ -71,13 +86,13 @@ Record ReportRecord(const PlantingReport& report) {
   const bool bracket = seed.form == SeedForm::Bracket;
 
   Record record = {
-      {"crop_number", NumberField(static_cast<double>(report.cropNumber))},
+      {"crop_number", NumberField(static_cast<double>(report.cropIndex + 1))},
       {"crop", TextField(crop.name)},
       {"length", NumberField(report.typedLength)},
       {"length_unit", TextField(metric ? "metres" : "feet")},
       {"yield", NumberField(yield.value)},
       {"yield_unit", TextField(yield.unit)},
-      {"spacing", TextOrNothing(ShownLengthText(crop.spacing, units))},
+      {"spacing", LengthField(facts.spacing, units)},
       {"spacing_unit", TextField(LengthUnit(units))},
       {"seed", bracket ? FieldValue() : NumberField(seed.value)},
       {"seed_bracket", bracket ? TextField(seed.bracket) : FieldValue()},
@@ -87,17 +102,17 @@ Record ReportRecord(const PlantingReport& report) {
       {"manure_unit", TextField(manure.unit)},
       {"fertilizer", NumberField(fertilizer.value)},
       {"fertilizer_unit", TextField(fertilizer.unit)},
-      {"height", TextOrNothing(ShownLengthText(crop.height, units))},
+      {"height", LengthField(facts.height, units)},
       {"height_unit", TextField(LengthUnit(units))},
-      {"ph_range", TextOrNothing(crop.phRange)},
-      {"soil", TextOrNothing(Soil(crop))},
-      {"sun", TextOrNothing(SunNeeds(crop))},
-      {"spring", Season(crop, 0)},
-      {"summer", Season(crop, 1)},
-      {"fall", Season(crop, 2)},
-      {"winter", Season(crop, 3)},
+      {"ph_range", TextOrNothing(facts.phRange)},
+      {"soil", Soil(facts)},
+      {"sun", facts.sunCode ? TextField(SunNeeds(report.crop)) : FieldValue()},
+      {"spring", Season(facts, 0)},
+      {"summer", Season(facts, 1)},
+      {"fall", Season(facts, 2)},
+      {"winter", Season(facts, 3)},
   };
-  const Record timing = TimingFields(crop);
+  const Record timing = TimingFields(report.crop);
   record.insert(record.end(), timing.begin(), timing.end());
   record.push_back({"last_spring_frost", DateField(result.frosts.lastSpring)});
   record.push_back({"first_fall_frost", DateField(result.frosts.firstFall)});

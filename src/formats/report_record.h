@@ -1,6 +1,6 @@
 #pragma once
 // One planting as the command line reports it: the computation's result with the crop, its
-// number in the list, and the units and row length the user gave.
+// place in the list, and the units and row length the user gave.
 
 #include <cstddef>
 
@@ -14,7 +14,7 @@ namespace plotmere {
 
 struct PlantingReport {
   const PlantingCrop& crop;
-  std::size_t cropNumber = 0;
+  std::size_t cropIndex = 0;  // its place in the list, from 0
   PlantingResult result;
   UnitSystem units = UnitSystem::Imperial;
   double typedLength = 0;  // feet, or metres
@@ -24,7 +24,7 @@ struct PlantingReport {
 Pieces ReportPieces(const PlantingReport& report);
 
 // How the crop is started and its week fields, as `crops` and `report` give them.
-Record TimingFields(const CropRecord& crop);
+Record TimingFields(const PlantingCrop& crop);
 
 // The same facts as fields, for CSV and JSON.
 Record ReportRecord(const PlantingReport& report);

@@ -87,4 +87,10 @@ std::string PlainText(const Pieces& pieces) {
   return lines.Finish();
 }
 
+std::string PlainLine(const Pieces& pieces) {
+  std::string line = PlainText(pieces);
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  return line;
+}
+
 }  // namespace plotmere

@@ -13,4 +13,7 @@ namespace plotmere {
 // inside a sentence becomes a blank; blank lines only between lines, never two in a row.
 std::string PlainText(const Pieces& pieces);
 
+// A one-line sentence, such as the seed to buy, as plain text without its line end.
+std::string PlainLine(const Pieces& pieces);
+
 }  // namespace plotmere

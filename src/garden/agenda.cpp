@@ -15,7 +15,7 @@ std::vector<AgendaItem> AgendaOf(const Garden& garden, const SeasonCalendar& cal
       if (seasonRuns) agenda.push_back({entry.row, task, true});
       continue;
     }
-    if (task.endDate.value_or(task.date) >= from) agenda.push_back({entry.row, task, false});
+    if (task.LastDay() >= from) agenda.push_back({entry.row, task, false});
   }
   return agenda;
 }

@@ -8,9 +8,6 @@
 
 namespace plotmere {
 
-// Edits (insert, delete, replace, swap of neighbours) that turn one text into the other.
-std::size_t EditDistance(std::string_view from, std::string_view to);
-
 // The candidate nearest to word, if it is near enough to be what was meant.
 std::optional<std::string> ClosestWord(std::string_view word,
                                        const std::vector<std::string_view>& candidates);

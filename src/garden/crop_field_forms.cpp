@@ -24,7 +24,7 @@ bool IsSunForm(std::string_view sun) {
 bool IsSeedToHarvestForm(std::string_view weeks) {
   if (weeks == "0") return true;
   const std::optional<WeekRange> range = ParseWeekRange(weeks);
-  return range && range->from >= 1 && range->to <= kMostWeeks;
+  return range && range->from >= 1 && range->to <= kMostFieldWeeks;
 }
 
 }  // namespace plotmere

@@ -6,7 +6,7 @@
 namespace plotmere {
 
 // The longest a crop's timing may run in any one field, in weeks.
-constexpr int kMostWeeks = 52;
+constexpr int kMostFieldWeeks = 52;
 
 // "0", or four letters Y or N for spring, summer, fall and winter ("YNYN").
 bool IsSeasonsForm(std::string_view seasons);
@@ -15,7 +15,7 @@ bool IsSeasonsForm(std::string_view seasons);
 // ("FS", "FSPSin hot summers", "FSbut tolerates some shade").
 bool IsSunForm(std::string_view sun);
 
-// "0", a whole number of weeks ("8") or a range of them ("9-13"), from 1 to kMostWeeks, as the
+// "0", a whole number of weeks ("8") or a range of them ("9-13"), from 1 to kMostFieldWeeks, as the
 // schedule reads them.
 bool IsSeedToHarvestForm(std::string_view weeks);
 

@@ -22,14 +22,6 @@ const std::vector<std::string_view> kTopLevelKeys = {
     "name", "last_spring_frost", "first_fall_frost", "units", "row", "crop"};
 const std::vector<std::string_view> kRowKeys = {"crop", "length", "note", "fall"};
 
-std::string TopLevelHint(std::string_view key) {
-  const bool topLevel =
-      key == "name" || key == "last_spring_frost" || key == "first_fall_frost" || key == "units";
-  if (!topLevel) return "";
-  return "; it is a top-level key, and top-level keys go at the top of the file, before the "
-         "first [[row]] or [[crop]]";
-}
-
 // A [[row]] as far as it could be read.
 struct RowDraft {
   std::optional<std::string> crop;
@@ -165,7 +157,7 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
   }
   if (draft.fall && !plan.frosts.firstFall) {
     errors.push_back({draft.fallPosition, "fall = true needs first_fall_frost in the plan"});
-  } else if (draft.fall && crop && !ScheduleOf(plan.crops[*crop].record).HasFallSowing()) {
+  } else if (draft.fall && crop && !plan.crops[*crop].facts.schedule.HasFallSowing()) {
     const std::string& name = plan.crops[*crop].record.name;
     errors.push_back(
         {draft.fallPosition, "fall = true, but a fall planting is not recommended for " + name});

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/utf8.h"
+
 namespace plotmere {
 namespace {
 
@@ -12,14 +14,15 @@ std::string TomlDate(std::chrono::year year, std::chrono::month_day day) {
   return text;
 }
 
-// A TOML basic string of the text, without the control characters a plan may not hold.
+// A TOML basic string of the text that the plan reader takes back: without the control
+// characters a plan may not hold, and with U+FFFD for bytes that are not UTF-8 (a file's name
+// may be any bytes).
 std::string TomlString(std::string_view text) {
   std::string quoted = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) continue;
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
+  for (const Utf8Character& character : Utf8Characters(text)) {
+    if (character.code < 0x20 || (character.code >= 0x7F && character.code <= 0x9F)) continue;
+    if (character.code == '"' || character.code == '\\') quoted += '\\';
+    quoted += character.bytes;
   }
   return quoted + "\"";
 }

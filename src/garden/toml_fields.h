@@ -63,4 +63,8 @@ class TomlFields {
   std::vector<PlanError>& errors_;
 };
 
+// For a plan's own key met in a [[row]] or [[crop]] table: where it belongs. Empty for any
+// other key.
+std::string TopLevelHint(std::string_view key);
+
 }  // namespace plotmere

@@ -23,7 +23,7 @@ struct TextKey {
 struct NumberKey {
   std::string_view key;
   NumberField field;
-  bool isWeeks;  // whole weeks within kMostWeeks; only spring_start may be negative
+  bool isWeeks;  // whole weeks within kMostFieldWeeks; only spring_start may be negative
 };
 
 const TextKey kTextKeys[] = {
@@ -73,7 +73,7 @@ std::string FormProblem(std::string_view key, const std::string& text) {
   if (key == "seed_to_harvest" && !IsSeedToHarvestForm(text)) {
     return "seed_to_harvest must be a number of weeks such as \"8\" or a range such as \"9-13\", "
            "from 1 to " +
-           std::to_string(kMostWeeks) + ", or \"0\" for no schedule";
+           std::to_string(kMostFieldWeeks) + ", or \"0\" for no schedule";
   }
   return "";
 }
@@ -81,11 +81,11 @@ std::string FormProblem(std::string_view key, const std::string& text) {
 std::string NumberProblem(const NumberKey& number, double value) {
   const std::string key(number.key);
   if (number.isWeeks) {
-    const double least = number.field == &CropRecord::springStart ? -kMostWeeks : 0;
+    const double least = number.field == &CropRecord::springStart ? -kMostFieldWeeks : 0;
     if (value != std::floor(value)) return key + " must be a whole number of weeks";
-    if (value < least || value > kMostWeeks) {
+    if (value < least || value > kMostFieldWeeks) {
       return key + " must be from " + std::to_string(static_cast<int>(least)) + " to " +
-             std::to_string(kMostWeeks) + " weeks";
+             std::to_string(kMostFieldWeeks) + " weeks";
     }
     return "";
   }
@@ -97,13 +97,8 @@ std::string NumberProblem(const NumberKey& number, double value) {
 }  // namespace
 
 std::optional<UserCrop> ReadUserCrop(const TomlFields& fields) {
-  fields.ReportUnknownKeys(KnownKeys(), [](std::string_view key) -> std::string {
-    if (key == "last_spring_frost" || key == "first_fall_frost" || key == "units") {
-      return "; it is a top-level key, and top-level keys go at the top of the file, before the "
-             "first [[row]] or [[crop]]";
-    }
-    return "";
-  });
+  // A crop's own "name" is known, so the hint is never given for it.
+  fields.ReportUnknownKeys(KnownKeys(), TopLevelHint);
 
   CropRecord record;
   SeedKind seedKind = SeedKind::Seed;

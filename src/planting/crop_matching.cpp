@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string>
 
+#include "base/edit_distance.h"
+
 namespace plotmere {
 namespace {
 
@@ -61,26 +63,6 @@ bool PrefixesMatch(const Words& typed, const Words& name) {
   return true;
 }
 
-// Edits (insert, delete, change, swap two neighbours) that turn one text into the other, or
-// more than `limit` once they are sure to be more.
-std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit) {
-  const std::size_t apart = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
-  if (apart > limit) return limit + 1;
-  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-      }
-    }
-  }
-  return d[a.size()][b.size()];
-}
-
 std::string Joined(const Words& words) {
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
@@ -99,13 +81,13 @@ std::size_t Distance(const std::string& text, bool oneWord, const Words& name) {
   std::size_t best = limit + 1;
   for (const std::string& form : WordForms(name.back())) {
     whole.back() = form;
-    best = std::min(best, EditDistance(text, Joined(whole), limit));
+    best = std::min(best, EditDistance(text, Joined(whole)));
   }
   if (oneWord) {
     for (const std::string& word : name) {
       for (const std::string& form : WordForms(word)) {
         const bool inside = text.size() >= 3 && form.find(text) != std::string::npos;
-        best = std::min(best, inside ? 1 : EditDistance(text, form, limit));
+        best = std::min(best, inside ? 1 : EditDistance(text, form));
       }
     }
   }

@@ -17,12 +17,6 @@ std::string Weeks(const WeekRange& weeks) {
   return std::to_string(weeks.from) + "-" + std::to_string(weeks.to) + " weeks";
 }
 
-std::string Days(const Task& task) {
-  std::string days = DayAndDate(task.date);
-  if (task.endDate) days += " to " + DayAndDate(*task.endDate);
-  return days;
-}
-
 std::string SpringSowingBasis(const WeekSchedule& schedule, std::chrono::sys_days lastSpring) {
   const std::string frost = "the last spring frost, " + DayAndDate(lastSpring);
   if (schedule.springStart == 0) return "on " + frost;
@@ -53,12 +47,17 @@ std::string Basis(const Task& task, const PlantingResult& result) {
   return {};
 }
 
-std::string DateLine(const Task& task, const PlantingResult& result) {
-  const char* bound = task.kind == TaskKind::SowForFall ? " no later than " : " no earlier than ";
-  return std::string(TaskTitle(task.kind)) + bound + Days(task) + " (" + Basis(task, result) + ").";
+}  // namespace
+
+DatedLine DatedLineOf(const Task& task, const PlantingResult& result) {
+  return {task, Basis(task, result)};
 }
 
-}  // namespace
+std::string DatedLineText(const DatedLine& line) {
+  const TaskKind kind = line.task.kind;
+  const char* bound = kind == TaskKind::SowForFall ? " no later than " : " no earlier than ";
+  return std::string(TaskTitle(kind)) + bound + TaskDays(line.task) + " (" + line.basis + ").";
+}
 
 Pieces DatePieces(const PlantingCrop& crop, const PlantingResult& result) {
   Pieces pieces;
@@ -69,7 +68,8 @@ Pieces DatePieces(const PlantingCrop& crop, const PlantingResult& result) {
         .LineEnd();
   }
   const SeasonDates& dates = result.dates;
-  for (const Task& task : dates.tasks) pieces.Text(DateLine(task, result)).LineEnd();
+  for (const Task& task : dates.tasks)
+    pieces.Text(DatedLineText(DatedLineOf(task, result))).LineEnd();
   if (dates.fallBeforeSpring) {
     const Task& fall = *FindTask(dates.tasks, TaskKind::SowForFall);
     pieces.Text("Note: the fall sowing's last day, " + DayAndDate(fall.date) +

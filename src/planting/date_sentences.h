@@ -3,11 +3,26 @@
 // on a season that does not fit the frosts. The spring dates are the earliest days, the fall
 // sowing's the last day, and the lines say so.
 
+#include <string>
+
 #include "planting/pieces.h"
 #include "planting/planting.h"
 #include "planting/planting_crop.h"
 
 namespace plotmere {
+
+// A task's dated line as values: the task with its days, and what its date is counted from.
+struct DatedLine {
+  Task task;
+  std::string basis;  // "8 weeks before the last spring frost, Tue 2027-04-20"
+};
+
+// The line of one of the planting's tasks.
+DatedLine DatedLineOf(const Task& task, const PlantingResult& result);
+
+// "Sow indoors no earlier than Tue 2027-02-23 (8 weeks before the last spring frost, Tue
+// 2027-04-20)."; the fall sowing's date is its last day, "no later than".
+std::string DatedLineText(const DatedLine& line);
 
 // One line for each task, then the notes; nothing when neither frost date is known.
 Pieces DatePieces(const PlantingCrop& crop, const PlantingResult& result);

@@ -37,6 +37,12 @@ std::string DayAndDate(std::chrono::sys_days date) {
   return std::string(WeekdayName(date)) + " " + DateText(date);
 }
 
+std::string TaskDays(const Task& task) {
+  std::string days = DayAndDate(task.date);
+  if (task.endDate) days += " to " + DayAndDate(*task.endDate);
+  return days;
+}
+
 std::optional<std::chrono::sys_days> ParseDate(std::string_view text,
                                                std::chrono::year currentYear) {
   std::optional<int> year = static_cast<int>(currentYear);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "planting/task.h"
+
 namespace plotmere {
 
 // The years a date may be given in, in a plan or on the command line: every date of a season, a
@@ -19,6 +21,8 @@ std::string DateText(std::chrono::sys_days date);
 std::string_view WeekdayName(std::chrono::sys_days date);
 // "Tue 2027-04-20".
 std::string DayAndDate(std::chrono::sys_days date);
+// "Tue 2027-04-20", or "Mon 2027-06-21 to Mon 2027-07-19" for a range.
+std::string TaskDays(const Task& task);
 
 // YYYY-MM-DD, or MM-DD for that day of currentYear. 02-29 has no value without its year, since
 // it names no day in three years of four.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/digits.h"
 #include "planting/arithmetic.h"
 #include "planting/plain_number.h"
 
@@ -15,10 +16,6 @@ double Tenths(double value) {
 // Tenths below 10, whole units from 10.
 double GardenRounding(double value) {
   return value < 10 ? Tenths(value) : RoundHalfUp(value);
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 }  // namespace

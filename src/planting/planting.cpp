@@ -13,7 +13,7 @@ PlantingResult ComputePlanting(const PlantingCrop& crop, float rowFeet, const Fr
   result.seed = SeedAmountFor(crop.seedKind, result.amounts.seedOunces);
   result.manurePounds = WholeManurePounds(result.amounts.manurePounds);
   result.cups = CupsToTenth(result.amounts.fertilizerCups);
-  result.schedule = ScheduleOf(crop.record);
+  result.schedule = crop.facts.schedule;
   result.frosts = frosts;
   result.dates = DatesOf(result.schedule, frosts);
   return result;

@@ -21,6 +21,7 @@ std::string_view SeedKindName(SeedKind kind) {
 PlantingCrop BuiltInCrop(const CropTable& table, int k) {
   PlantingCrop crop;
   crop.record = table.at(static_cast<std::size_t>(k));
+  crop.facts = FactsOf(crop.record);
   if (k == kOnions) crop.seedKind = SeedKind::Sets;
   if (k == kPotatoes) {
     crop.seedKind = SeedKind::Pieces;
@@ -38,9 +39,17 @@ std::vector<PlantingCrop> BuiltInCrops(const CropTable& table) {
   return crops;
 }
 
+std::vector<PlantingCrop> LoadBuiltInCrops() {
+  DataReader reader;
+  CropTable table;
+  LoadCropTable(reader, table);
+  return BuiltInCrops(table);
+}
+
 PlantingCrop OwnCrop(CropRecord record, SeedKind seedKind) {
   PlantingCrop crop;
   crop.piecesName = record.name;
+  crop.facts = FactsOf(record);
   crop.record = std::move(record);
   crop.seedKind = seedKind;
   return crop;

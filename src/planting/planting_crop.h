@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "crops/crop_table.h"
+#include "planting/crop_facts.h"
 
 namespace plotmere {
 
@@ -25,6 +26,7 @@ std::string_view SeedKindName(SeedKind kind);
 
 struct PlantingCrop {
   CropRecord record;
+  CropFacts facts;  // the record read: ask these, not the record's texts
   SeedKind seedKind = SeedKind::Seed;
   // The word before " seed pieces." for SeedKind::Pieces: "potato" for POTATOES.
   std::string piecesName;
@@ -40,6 +42,9 @@ PlantingCrop BuiltInCrop(const CropTable& table, int k);
 
 // The 23 crops in list order: entry i is crop i + 1.
 std::vector<PlantingCrop> BuiltInCrops(const CropTable& table);
+
+// The same, the table read from the built-in data.
+std::vector<PlantingCrop> LoadBuiltInCrops();
 
 // A crop of the user's own: ordinary wording, and its own name in place of "potato".
 PlantingCrop OwnCrop(CropRecord record, SeedKind seedKind);

@@ -221,15 +221,15 @@ Pieces QuantityPieces(const PlantingCrop& crop, const PlantingResult& result, Un
   return pieces;
 }
 
-std::string SunNeeds(const CropRecord& crop) {
-  if (crop.sunCode == "0") return {};
+std::string SunNeeds(const PlantingCrop& crop) {
+  if (!crop.facts.sunCode) return {};
   std::string needs;
-  for (std::string_view phrase : SunPhrases(crop.sunCode)) needs += phrase;
+  for (std::string_view phrase : SunPhrases(*crop.facts.sunCode)) needs += phrase;
   return needs.substr(1);  // without the blank that follows "provides"
 }
 
 bool HasGrowthData(const PlantingCrop& crop) {
-  return crop.record.height != "0";
+  return crop.facts.height.has_value();
 }
 
 Pieces GrowthAndSitePieces(const PlantingCrop& crop, UnitSystem units) {

@@ -25,7 +25,7 @@ Pieces FertilizerLine(double fertilizerCups, UnitSystem units);
 
 // What the sun line says the crop needs, "full sun to partial shade in hot summers"; empty for
 // a crop without a sun code.
-std::string SunNeeds(const CropRecord& crop);
+std::string SunNeeds(const PlantingCrop& crop);
 
 // Whether the crop has the height, soil and sun data, and so the timing page, too.
 bool HasGrowthData(const PlantingCrop& crop);

@@ -9,7 +9,7 @@ namespace {
 using std::chrono::days;
 using std::chrono::sys_days;
 
-constexpr float kMostWeeks = 5218;  // a century
+constexpr float kWeeksInACentury = 5218;
 
 void AddSpringTasks(const WeekSchedule& schedule, sys_days lastSpring, std::vector<Task>& tasks) {
   // springStart counts weeks before the frost.
@@ -34,11 +34,6 @@ void AddSpringTasks(const WeekSchedule& schedule, sys_days lastSpring, std::vect
   tasks.push_back(harvestEnds);
 }
 
-// The last day a task of this kind may fall on: the end of its range, or its date.
-sys_days LastDay(const Task& task) {
-  return task.endDate.value_or(task.date);
-}
-
 }  // namespace
 
 sys_days MondayOf(sys_days day) {
@@ -47,7 +42,7 @@ sys_days MondayOf(sys_days day) {
 
 days WeeksAsDays(float weeks) {
   if (std::isnan(weeks)) return days{0};
-  const float bounded = std::clamp(weeks, -kMostWeeks, kMostWeeks);
+  const float bounded = std::clamp(weeks, -kWeeksInACentury, kWeeksInACentury);
   return days{static_cast<int>(std::lround(bounded * 7))};
 }
 
@@ -72,7 +67,7 @@ SeasonDates DatesOf(const WeekSchedule& schedule, const FrostDates& frosts) {
       dates.fallBeforeSpring = fall->date < springSowing.date;
     }
     const Task* harvestEnds = FindTask(dates.tasks, TaskKind::HarvestEnds);
-    dates.harvestPastFirstFrost = LastDay(*harvestEnds) > *frosts.firstFall;
+    dates.harvestPastFirstFrost = harvestEnds->LastDay() > *frosts.firstFall;
   }
   return dates;
 }

@@ -36,6 +36,9 @@ struct Task {
   TaskKind kind = TaskKind::SowOutdoors;
   std::chrono::sys_days date;
   std::optional<std::chrono::sys_days> endDate;  // last day of a range, if it is one
+
+  // The last day it may fall on: the end of its range, or its date.
+  std::chrono::sys_days LastDay() const { return endDate.value_or(date); }
 };
 
 }  // namespace plotmere

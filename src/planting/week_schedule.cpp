@@ -41,7 +41,8 @@ std::string_view StartKindName(StartKind start) {
 WeekSchedule ScheduleOf(const CropRecord& crop) {
   WeekSchedule schedule;
   const std::optional<WeekRange> seedToHarvest = ParseWeekRange(crop.seedToHarvest);
-  if (crop.seedToHarvest != "0" && seedToHarvest) {
+  // The table's "0" weeks to harvest is no schedule.
+  if (seedToHarvest && seedToHarvest->from >= 1) {
     schedule.start = crop.transplantWeeks != 0 ? StartKind::Transplanted : StartKind::Direct;
     schedule.seedToHarvest = *seedToHarvest;
   }

@@ -19,7 +19,7 @@ struct WeekRange {
 std::optional<WeekRange> ParseWeekRange(std::string_view text);
 
 enum class StartKind {
-  None,          // seedToHarvest is "0": the table gives no schedule
+  None,          // the table gives no weeks from seed to harvest
   Transplanted,  // sown indoors, then transplanted
   Direct,        // sown in the garden
 };

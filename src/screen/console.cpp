@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/digits.h"
 #include "platform/keys.h"
 
 namespace plotmere {
@@ -17,10 +18,6 @@ constexpr int kSignificantDigits = 16;
 constexpr double kMaxDelaySeconds = 86400;
 // Far beyond any exponent that still gives a finite or non-zero single.
 constexpr long long kExponentCeiling = 1'000'000'000;
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Plain notation: the integer digits, then a point and the rest, no 0 before the point.
 // Built by appending: g++ 12 sees a false overlap in `"." + std::string(...)` at -O2.

@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <system_error>
 
+#include "base/signals_held.h"
+#include "base/write_all.h"
+
 namespace plotmere {
 namespace {
 
@@ -44,20 +47,15 @@ struct SignalShared {
 
 SignalShared shared;
 
-void WriteAll(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = write(fd, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // the terminal is gone; nothing more can be shown
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
+// A terminal that is gone shows nothing more; there is no one to tell.
+void Show(int fd, std::string_view bytes) {
+  [[maybe_unused]] const int ignored = WriteAll(fd, bytes);
 }
 
 // Async-signal-safe: only write(2) and tcsetattr(3).
 void HandBack(int optionalActions) {
   if (!shared.raw) return;
-  WriteAll(shared.out, shared.leaving, shared.leavingLength);
+  Show(shared.out, {shared.leaving, shared.leavingLength});
   tcsetattr(shared.in, optionalActions, &shared.cooked);
   shared.raw = 0;
 }
@@ -100,23 +98,6 @@ Tty::Events TakeNotedSignals() {
   }
   return events;
 }
-
-// Keeps the leaving signals out while the shared state changes under them.
-class LeavingSignalsBlocked {
- public:
-  LeavingSignalsBlocked() {
-    sigset_t block;
-    sigemptyset(&block);
-    for (int signal : kLeavingSignals) sigaddset(&block, signal);
-    pthread_sigmask(SIG_BLOCK, &block, &saved_);
-  }
-  ~LeavingSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
-  LeavingSignalsBlocked(const LeavingSignalsBlocked&) = delete;
-  LeavingSignalsBlocked& operator=(const LeavingSignalsBlocked&) = delete;
-
- private:
-  sigset_t saved_;
-};
 
 [[noreturn]] void Fail(const char* what) {
   throw std::system_error(errno, std::generic_category(), what);
@@ -165,7 +146,8 @@ void Tty::Uninstall() {
 }
 
 void Tty::EnterRaw() {
-  LeavingSignalsBlocked blocked;
+  // The leaving signals stay out while the shared state changes under them.
+  const SignalsHeld blocked(kLeavingSignals);
   termios raw = shared.cooked;
   raw.c_iflag &=
       ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
@@ -177,16 +159,18 @@ void Tty::EnterRaw() {
   raw.c_cc[VTIME] = 0;
   if (tcsetattr(in_, TCSANOW, &raw) != 0) Fail("setting the terminal to raw mode");
   shared.raw = 1;
-  WriteAll(out_, kEntering, sizeof kEntering - 1);
+  Show(out_, {kEntering, sizeof kEntering - 1});
 }
 
 void Tty::Leave() {
-  LeavingSignalsBlocked blocked;
+  // The leaving signals stay out while the shared state changes under them.
+  const SignalsHeld blocked(kLeavingSignals);
   HandBack(TCSADRAIN);
 }
 
 void Tty::SetLeavingRow(int row) {
-  LeavingSignalsBlocked blocked;
+  // The leaving signals stay out while the shared state changes under them.
+  const SignalsHeld blocked(kLeavingSignals);
   // Onto the row itself, then a line feed: below it, scrolling if it is the last row.
   const int length = std::snprintf(shared.leaving, sizeof shared.leaving, "%s%s%s\x1b[%dH\r\n",
                                    kCancel, shared.exitLineDrawing, kRestore, row + 1);
@@ -227,7 +211,7 @@ Tty::Events Tty::Wait(std::optional<Clock::time_point> deadline) {
 }
 
 void Tty::Write(std::string_view bytes) {
-  WriteAll(out_, bytes.data(), bytes.size());
+  Show(out_, bytes);
 }
 
 ScreenLayout Tty::Size() const {

@@ -224,6 +224,17 @@ TEST_F(ChartCommandTest, TextMarksTodayUnlessTheDateIsGiven) {
   EXPECT_EQ(Chart({path, "--date", "2000-01-01"}).out.find("today"), std::string::npos);
 }
 
+TEST_F(ChartCommandTest, OutputFileByTheShortOrTheLongOption) {
+  for (const std::string option : {"-o", "--output"}) {
+    const std::string out = (folder.Path() / ("chart" + option + ".svg")).string();
+    const test::CommandRun run = Chart({plan, "--format", "svg", option, out});
+    EXPECT_EQ(run.status, 0) << option << ": " << run.err;
+    EXPECT_EQ(run.out, "") << option;
+    EXPECT_TRUE(ReadFile(out).starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "))
+        << option;
+  }
+}
+
 constexpr char kSvgTexts[] =
     "import sys, xml.etree.ElementTree as ET\n"
     "for e in ET.parse(sys.argv[1]).getroot().iter(\"{http://www.w3.org/2000/svg}text\"):\n"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/csv_writer.h"
 #include "command_line.h"
+#include "formats/csv_writer.h"
 
 namespace plotmere::test {
 namespace {

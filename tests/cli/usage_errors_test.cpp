@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "and chart"},
         UsageCase{{"report", "tomato", "20", "--format", "xml"},
                   "--format: xml not in {text,csv,json}"},
+        UsageCase{{"plan", "garden.toml", "--format", "svg"},
+                  "--format: svg not in {text,csv,json,ics}"},
+        UsageCase{{"chart", "garden.toml", "--format", "csv"}, "--format: csv not in {text,svg}"},
         UsageCase{{"--quick", "crops"},
                   "--quick starts the full-screen planner and takes no command"},
         // The crop.

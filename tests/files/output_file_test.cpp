@@ -1,6 +1,7 @@
 #include "files/output_file.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "files/plan_file.h"
 
 namespace plotmere {
 namespace {
@@ -197,6 +199,27 @@ TEST_F(OutputFileTest, PlanFileItselfIsRefusedByAnyName) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"garden.toml", "hard.toml", "link.toml"}));
 }
 
+TEST_F(OutputFileTest, PlanReadWithStandardOutputAppendingToItIsRefused) {
+  Put(PathOf("garden.toml"), "name = \"home\"\n");
+  const std::string planPath = PathOf("garden.toml");
+  const int status = InChild([&] {
+    const int fd = open(planPath.c_str(), O_WRONLY | O_APPEND);
+    dup2(fd, 1);
+    try {
+      ReadPlanFile(planPath);
+    } catch (const Failure& error) {
+      _exit(std::string(error.what()) ==
+                    "not writing to standard output: it is the plan file " + planPath + " itself"
+                ? 3
+                : 5);
+    }
+    _exit(4);
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(Contents(planPath), "name = \"home\"\n");
+}
+
 TEST_F(OutputFileTest, PlanFileAsStandardOutputIsRefusedBeforeAnythingIsWritten) {
   Put(PathOf("garden.toml"), "name = \"home\"\n");
   const auto plan = IdentityOf(PathOf("garden.toml"));
@@ -214,6 +237,104 @@ TEST_F(OutputFileTest, PlanFileAsStandardOutputIsRefusedBeforeAnythingIsWritten)
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 3);
   EXPECT_EQ(Contents(planPath), "name = \"home\"\n");
+}
+
+// The user nobody, as a program run by someone who is not root. CI runs as root, where access
+// checks pass for everything.
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+
+void BecomeNobody() {
+  if (geteuid() != 0) return;
+  if (setgroups(0, nullptr) != 0 || setgid(kNogroup) != 0 || setuid(kNobody) != 0) _exit(9);
+}
+
+TEST_F(OutputFileTest, FileTheUserMayNotWriteIsRefusedAsARedirectWould) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make files of another user";
+  ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+  struct Case {
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+  };
+  const Case cases[] = {
+      {"theirs.ics", 0, 0644},       // root's file in a folder anyone may write
+      {"own-locked.ics", kNobody, 0444},  // the user's own file, made read-only
+  };
+  for (const Case& c : cases) {
+    const std::string target = PathOf(c.name);
+    Put(target, "kept");
+    ASSERT_EQ(chown(target.c_str(), c.owner, c.owner == 0 ? 0 : kNogroup), 0);
+    ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
+    const int status = InChild([&] {
+      BecomeNobody();
+      try {
+        WriteOutput(target, "replaced", std::nullopt);
+      } catch (const Failure& error) {
+        _exit(std::string(error.what()) == "cannot write " + target + ": Permission denied" ? 3
+                                                                                          : 5);
+      }
+      _exit(4);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << c.name;
+    EXPECT_EQ(WEXITSTATUS(status), 3) << c.name;
+    EXPECT_EQ(Contents(target), "kept") << c.name;
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"own-locked.ics", "theirs.ics"}));
+}
+
+TEST_F(OutputFileTest, ReplacedFileKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make files of another user";
+  Put(PathOf("shared.ics"), "old");
+  ASSERT_EQ(chown(PathOf("shared.ics").c_str(), kNobody, kNogroup), 0);
+  WriteOutput(PathOf("shared.ics"), "new", std::nullopt);
+  struct stat info;
+  ASSERT_EQ(stat(PathOf("shared.ics").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNogroup);
+  EXPECT_EQ(Contents(PathOf("shared.ics")), "new");
+}
+
+TEST_F(OutputFileTest, TemporaryFileADayOldOfTheSameTargetIsRemoved) {
+  const auto setAge = [&](const std::string& name, int hours) {
+    Put(PathOf(name), "left by a killed run");
+    const timespec times[2] = {{time(nullptr) - hours * 3600, 0}, {time(nullptr) - hours * 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, PathOf(name).c_str(), times, 0), 0);
+  };
+  setAge(".garden.ics.plotmere-a1b2c3", 25);  // stale: removed
+  setAge(".garden.ics.plotmere-d4e5f6", 1);   // maybe another run's, under way: kept
+  setAge(".other.ics.plotmere-g7h8i9", 48);   // another target's: kept
+  setAge(".garden.ics.plotmere-long-name", 48);  // not a name this program makes: kept
+  WriteOutput(PathOf("garden.ics"), "new", std::nullopt);
+  EXPECT_EQ(Names(), (std::vector<std::string>{".garden.ics.plotmere-d4e5f6",
+                                               ".garden.ics.plotmere-long-name",
+                                               ".other.ics.plotmere-g7h8i9", "garden.ics"}));
+}
+
+TEST_F(OutputFileTest, TemporaryFileIsNamedForItsTarget) {
+  OutputFile file(PathOf("garden.ics"), std::nullopt);
+  const std::vector<std::string> names = Names();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_TRUE(names[0].starts_with(".garden.ics.plotmere-")) << names[0];
+  EXPECT_EQ(names[0].size(), std::string(".garden.ics.plotmere-").size() + 6);
+}
+
+TEST_F(OutputFileTest, DeletedWorkingFolderIsAPlainFailure) {
+  const std::string gone = PathOf("gone");
+  const int status = InChild([&] {
+    if (mkdir(gone.c_str(), 0700) != 0 || chdir(gone.c_str()) != 0 || rmdir(gone.c_str()) != 0) {
+      _exit(6);
+    }
+    try {
+      WriteOutput("out.txt", "text", std::nullopt);
+    } catch (const Failure& error) {
+      _exit(std::string(error.what()) == "cannot write out.txt: No such file or directory" ? 3
+                                                                                          : 5);
+    }
+    _exit(4);
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
 }
 
 struct DeviceState {

@@ -41,5 +41,24 @@ TEST(StartingPlanTest, NameIsQuotedSafely) {
   EXPECT_EQ(ReadPlan(StartingPlan(2027y, "bell\x07s"), TheBuiltInCrops()).plan.name, "bells");
 }
 
+// A file's name may be any bytes; the plan made for it must still read back without errors.
+TEST(StartingPlanTest, NameFromAnyFileNameReadsBack) {
+  struct Case {
+    std::string fileName;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"\xff", "\xEF\xBF\xBD"},          // not UTF-8: U+FFFD
+      {"a\xc2\x9b" "b", "ab"},              // a C1 control, dropped
+      {"caf\xc3\xa9\x7f", "caf\xc3\xa9"},  // DEL dropped, the accent kept
+      {"\xc3", "\xEF\xBF\xBD"},           // a sequence cut short
+  };
+  for (const Case& c : cases) {
+    const PlanReading reading = ReadPlan(StartingPlan(2027y, c.fileName), TheBuiltInCrops());
+    EXPECT_TRUE(reading.errors.empty()) << c.fileName;
+    EXPECT_EQ(reading.plan.name, c.name);
+  }
+}
+
 }  // namespace
 }  // namespace plotmere

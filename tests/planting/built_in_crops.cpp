@@ -3,12 +3,7 @@
 namespace plotmere::test {
 
 const std::vector<PlantingCrop>& TableCrops() {
-  static const std::vector<PlantingCrop> crops = [] {
-    DataReader reader;
-    CropTable table;
-    LoadCropTable(reader, table);
-    return BuiltInCrops(table);
-  }();
+  static const std::vector<PlantingCrop> crops = LoadBuiltInCrops();
   return crops;
 }
 

@@ -1,0 +1,38 @@
+#include "cli/plan_loading.h"
+
+#include <algorithm>
+
+#include "files/plan_file.h"
+#include "formats/plan_text.h"
+#include "garden/plan_reader.h"
+
+namespace plotmere::cli {
+
+std::optional<LoadedPlan> LoadPlan(const std::string& path, const CommandContext& context) {
+  const PlanFile file = ReadPlanFile(path);
+  const PlanReading reading = ReadPlan(file.text, context.crops);
+  if (reading.errors.empty()) return LoadedPlan{path, PlanGarden(reading.plan), file.identity};
+
+  const std::size_t shown = std::min(reading.errors.size(), kShownPlanErrors);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const PlanError& error = reading.errors[i];
+    context.err << "plotmere: " << path << ':' << error.position.line << ':'
+                << error.position.column << ": " << error.message << '\n';
+  }
+  if (const std::size_t more = reading.errors.size() - shown; more > 0) {
+    context.err << "plotmere: " << path << ": and " << more
+                << (more == 1 ? " more error" : " more errors") << '\n';
+  }
+  return std::nullopt;
+}
+
+Failure NoFrostDates(const LoadedPlan& plan) {
+  return Failure(plan.path + ": " + kNoFrostDates);
+}
+
+void RequireFrostDates(const LoadedPlan& plan) {
+  const FrostDates& frosts = plan.garden.frosts;
+  if (!frosts.lastSpring && !frosts.firstFall) throw NoFrostDates(plan);
+}
+
+}  // namespace plotmere::cli

@@ -1,0 +1,33 @@
+#pragma once
+// The plan a command works on: its file read, its errors reported, its garden computed.
+
+#include <optional>
+#include <string>
+
+#include "cli/command_errors.h"
+#include "cli/subcommand.h"
+#include "files/output_file.h"
+#include "garden/garden.h"
+
+namespace plotmere::cli {
+
+constexpr std::size_t kShownPlanErrors = 20;
+
+struct LoadedPlan {
+  std::string path;  // as the user gave it, for messages
+  Garden garden;
+  FileIdentity identity;  // so that no output overwrites it
+};
+
+// The plan, or nothing once what is wrong with it is on context.err as
+// "plotmere: FILE:LINE:COLUMN: what is wrong", at most kShownPlanErrors of them (the command then
+// fails with status 1). A file that cannot be read throws Failure.
+std::optional<LoadedPlan> LoadPlan(const std::string& path, const CommandContext& context);
+
+// The failure of a command that needs dates from a plan without frost dates.
+Failure NoFrostDates(const LoadedPlan& plan);
+
+// Throws NoFrostDates when the plan gives neither frost date.
+void RequireFrostDates(const LoadedPlan& plan);
+
+}  // namespace plotmere::cli
