@@ -29,7 +29,7 @@ class Scanner {
       }
       if (c == '#') {
         SkipComment();
-      } else if (c == '"' || c == '\'') {
+      } else if ((c == '"' || c == '\'') && OpensString()) {
         KeyPart();
         if (auto problem = SkipString(c)) return problem;
       } else if (IsBareKeyByte(c)) {
@@ -62,6 +62,12 @@ class Scanner {
       ++column_;
     }
     ++i_;
+  }
+
+  // toml++ reads a value such as 1'5 up to a blank, a comma or a bracket, asking of each character
+  // whether it is a blank: a quote opens a string only where a key or a value can begin.
+  bool OpensString() const {
+    return i_ == 0 || std::string_view(" \t\r\n=[{,.").find(text_[i_ - 1]) != std::string_view::npos;
   }
 
   bool At(std::string_view what) const { return text_.substr(i_, what.size()) == what; }

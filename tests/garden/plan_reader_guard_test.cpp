@@ -66,6 +66,8 @@ TEST(PlanReaderGuardTest, RefusesWhatTomlWouldNotSurvive) {
       {"first after a line-ending backslash", "name = \"\"\"a\\  \r\n\n  \xC3\xA9\"\"\"\n",
        {"3:3: U+00E9 cannot begin the text after a line-ending backslash; begin the line with an "
         "ASCII character"}},
+      {"a quote inside a value opens no string", "s = [1'5\xE2\xB6\x88']\n",
+       {std::string("1:9: not a valid TOML file: U+2D88") + kOnlyInQuotes}},
       {"toml++'s checks on a header", "[!]\n",
        {"1:2: not a valid TOML file: Error while parsing: unexpected character"}},
       {"on an array", "a = [}]\n",
