@@ -70,8 +70,9 @@ RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, Un
     row.rowFeet = DecimalValue<float>(typed);
     row.typedLength = row.rowFeet;
   }
-  const RowLengthCheck check = IsBelowOneFoot(typedValue, units) ? RowLengthCheck::BelowOneFoot
-                                                                 : CheckRowLength(crop, row.rowFeet);
+  const RowLengthCheck check = IsBelowOneFoot(typedValue, units)
+                                   ? RowLengthCheck::BelowOneFoot
+                                   : CheckRowLength(crop, row.rowFeet);
   if (check != RowLengthCheck::Usable) throw UsageError(RowLengthProblem(check, typed, units));
   return row;
 }

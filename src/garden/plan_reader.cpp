@@ -165,9 +165,12 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
   if (!draft.length) return;
   const float rowFeet = RowFeet(*draft.length, plan.units);
   // A length below 1 foot is wrong whatever the crop; a crop is needed to tell the rest.
-  const RowLengthCheck check = IsBelowOneFoot(*draft.length, plan.units) ? RowLengthCheck::BelowOneFoot
-                               : crop ? CheckRowLength(plan.crops[*crop], rowFeet)
-                                      : RowLengthCheck::Usable;
+  RowLengthCheck check = RowLengthCheck::Usable;
+  if (IsBelowOneFoot(*draft.length, plan.units)) {
+    check = RowLengthCheck::BelowOneFoot;
+  } else if (crop) {
+    check = CheckRowLength(plan.crops[*crop], rowFeet);
+  }
   if (check != RowLengthCheck::Usable) {
     errors.push_back(
         {draft.lengthPosition, RowLengthProblem(check, TypedLength(draft, source), plan.units)});
@@ -196,8 +199,8 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
     document = toml::parse(text);
   } catch (const toml::parse_error& error) {
     // toml++ quotes the text it stopped at, control characters and all.
-    reading.errors.push_back({PositionOf(error.source()),
-                              "not a valid TOML file: " + Printable(error.description())});
+    reading.errors.push_back(
+        {PositionOf(error.source()), "not a valid TOML file: " + Printable(error.description())});
     return reading;
   }
 

@@ -24,8 +24,8 @@ inline plotmere::toml_check::NoPosition current_position(int) {
   return {};
 }
 
-#define TOML_ASSERT(expr) \
-  ((expr) ? static_cast<void>(0)                                                             \
+#define TOML_ASSERT(expr)        \
+  ((expr) ? static_cast<void>(0) \
           : ::plotmere::toml_check::Failed(current_position(1).line, current_position(1).column))
 
 // With NDEBUG toml++ drops TOML_ASSERT and turns its other checks into assumptions.

@@ -169,9 +169,9 @@ std::optional<std::chrono::year_month_day> TomlFields::Date(std::string_view key
   }
   const toml::date& d = date->get();
   if (d.year < kFirstYear || d.year > kLastYear) {
-    Error(plotmere::PositionOf(value->source()), std::string(key) + " must be a date from the year " +
-                                                     std::to_string(kFirstYear) + " to " +
-                                                     std::to_string(kLastYear));
+    Error(plotmere::PositionOf(value->source()),
+          std::string(key) + " must be a date from the year " + std::to_string(kFirstYear) +
+              " to " + std::to_string(kLastYear));
     return std::nullopt;
   }
   return std::chrono::year_month_day{std::chrono::year{d.year},

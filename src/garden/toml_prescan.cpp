@@ -67,7 +67,8 @@ class Scanner {
   // toml++ reads a value such as 1'5 up to a blank, a comma or a bracket, asking of each character
   // whether it is a blank: a quote opens a string only where a key or a value can begin.
   bool OpensString() const {
-    return i_ == 0 || std::string_view(" \t\r\n=[{,.").find(text_[i_ - 1]) != std::string_view::npos;
+    return i_ == 0 ||
+           std::string_view(" \t\r\n=[{,.").find(text_[i_ - 1]) != std::string_view::npos;
   }
 
   bool At(std::string_view what) const { return text_.substr(i_, what.size()) == what; }
@@ -123,14 +124,15 @@ class Scanner {
                                    " cannot follow a backslash"};
     }
     const std::size_t lineEnd = text_.find('\n', i_);
-    const bool endsLine = multiLine && lineEnd != std::string_view::npos &&
-                          text_.substr(i_, lineEnd - i_).find_first_not_of(" \t\r") ==
-                              std::string_view::npos;
+    const bool endsLine =
+        multiLine && lineEnd != std::string_view::npos &&
+        text_.substr(i_, lineEnd - i_).find_first_not_of(" \t\r") == std::string_view::npos;
     if (!endsLine) {
       if (i_ < text_.size()) Advance();
       return std::nullopt;
     }
-    while (i_ < text_.size() && std::string_view(" \t\r\n").find(text_[i_]) != std::string_view::npos) {
+    while (i_ < text_.size() &&
+           std::string_view(" \t\r\n").find(text_[i_]) != std::string_view::npos) {
       Advance();
     }
     if (AtNonAscii()) {

@@ -208,8 +208,8 @@ TEST_F(PlanIcs, ASeasonAcrossNewYearIsTheSpringFrostsYear) {
                                  "first_fall_frost = 2028-05-01\n" +
                                      Row("corn", "10"));
   EXPECT_EQ(Uids(Ics(plan)), (std::vector<std::string>{"south.2027.CORN.1.sow-outdoors@plotmere",
-                                                        "south.2027.CORN.1.first-harvest@plotmere",
-                                                        "south.2027.CORN.1.harvest-ends@plotmere"}));
+                                                       "south.2027.CORN.1.first-harvest@plotmere",
+                                                       "south.2027.CORN.1.harvest-ends@plotmere"}));
   const CommandRun json = RunPlotmere({"plan", plan, "--format", "json"});
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_NE(json.out.find("\n  \"season\": 2027,\n"), std::string::npos) << json.out;

@@ -10,8 +10,7 @@ namespace {
 // A text a spreadsheet would run as a formula stays text; a number of the same look stays a number.
 TEST(CsvWriter, KeepsFormulasOutOfTextFields) {
   const std::vector<Record> records = {
-      {{"note", TextField("=HYPERLINK(\"x\")")}, {"crop", TextField("+1")},
-       {"n", NumberField(-2)}},
+      {{"note", TextField("=HYPERLINK(\"x\")")}, {"crop", TextField("+1")}, {"n", NumberField(-2)}},
       {{"note", TextField("-5 days")}, {"crop", TextField("@sum")}, {"n", NumberField(3.5)}},
       {{"note", TextField("a = b")}, {"crop", TextField("")}, {"n", FieldValue{}}},
   };

@@ -11,11 +11,15 @@ namespace {
 // never refused halfway through the document.
 TEST(JsonWriter, WritesReplacementCharactersForBytesThatAreNotUtf8) {
   nlohmann::ordered_json json;
-  json["name"] = "gar\xFF" "den \xC3";
+  json["name"] =
+      "gar\xFF"
+      "den \xC3";
   json["crop"] = "KALE";
   std::ostringstream out;
   ASSERT_NO_THROW(WriteJson(out, json));
-  EXPECT_EQ(out.str(), "{\n  \"name\": \"gar\xEF\xBF\xBD" "den \xEF\xBF\xBD\",\n  \"crop\": \"KALE\"\n}\n");
+  EXPECT_EQ(out.str(),
+            "{\n  \"name\": \"gar\xEF\xBF\xBD"
+            "den \xEF\xBF\xBD\",\n  \"crop\": \"KALE\"\n}\n");
 }
 
 }  // namespace

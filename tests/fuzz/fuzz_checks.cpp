@@ -43,8 +43,8 @@ void RequirePlainText(std::string_view what, std::string_view text, bool crlf) {
     const auto byte = static_cast<unsigned char>(text[i]);
     const bool lineEnd =
         byte == '\n' || (crlf && byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
-    const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
-                    static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+    const bool c1 =
+        byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
     if (((byte < 0x20 || byte == 0x7F) && !lineEnd) || c1) {
       Broken(std::string(what) + ": a control character", text);
     }

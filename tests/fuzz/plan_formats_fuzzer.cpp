@@ -55,13 +55,14 @@ void WriteEveryFormat(const Garden& garden) {
   RequireJson("JSON", json.str());
 
   if (!calendar.entries.empty()) {
-    const std::string ics = IcsCalendar(CalendarEvents(garden, calendar),
-                                        {"1.0", std::chrono::sys_seconds{}, 7});
+    const std::string ics =
+        IcsCalendar(CalendarEvents(garden, calendar), {"1.0", std::chrono::sys_seconds{}, 7});
     RequireIcsLines("iCalendar", ics);
   }
 
   const ChartInput chart = ChartOf(garden);
-  for (const TextChartStyle& style : {TextChartStyle{80, true, false}, TextChartStyle{40, false, false}}) {
+  for (const TextChartStyle& style :
+       {TextChartStyle{80, true, false}, TextChartStyle{40, false, false}}) {
     if (const auto text = TextChart(chart, style)) RequirePlainText("text chart", *text);
   }
   if (const auto svg = SvgChart(chart, "Planting chart: " + garden.name)) {

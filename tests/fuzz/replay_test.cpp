@@ -23,7 +23,8 @@ TEST(FuzzReplay, EveryKeptCaseRunsClean) {
     const std::filesystem::path path =
         std::filesystem::path(PLOTMERE_FUZZ_DIR) / folder / PLOTMERE_FUZZ_TARGET;
     if (!std::filesystem::is_directory(path)) continue;
-    for (const auto& entry : std::filesystem::directory_iterator(path)) cases.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(path))
+      cases.push_back(entry.path());
   }
   std::sort(cases.begin(), cases.end());
   ASSERT_FALSE(cases.empty()) << "no seed corpus for " << PLOTMERE_FUZZ_TARGET;

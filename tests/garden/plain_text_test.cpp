@@ -19,7 +19,8 @@ TEST(PlainTextTest, FindsControlCharacters) {
   EXPECT_EQ(FirstControlCharacter("\xE2\x80\xAA"), 0x202Au);
   EXPECT_EQ(FirstControlCharacter("\xE2\x81\xA6"), 0x2066u);
   EXPECT_EQ(FirstControlCharacter("\xE2\x81\xA9"), 0x2069u);
-  EXPECT_EQ(FirstControlCharacter("\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"), std::nullopt);
+  EXPECT_EQ(FirstControlCharacter("\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"),
+            std::nullopt);
   // U+00A0, the next character after the C1 block, is not one.
   EXPECT_EQ(FirstControlCharacter("no\xC2\xA0"
                                   "break"),
@@ -34,7 +35,9 @@ TEST(PlainTextTest, ShowsControlCharactersAsEscapes) {
   EXPECT_EQ(Printable("plain"), "plain");
   EXPECT_EQ(Printable("r\xE2\x80\xAEl"), "r\\u202El");
   // Bytes that begin no UTF-8 character: a lone C1 byte, a cut sequence, an overlong one.
-  EXPECT_EQ(Printable("\x9B" "2J \xC3 \xC0\xAF"), "\\x9B2J \\xC3 \\xC0\\xAF");
+  EXPECT_EQ(Printable("\x9B"
+                      "2J \xC3 \xC0\xAF"),
+            "\\x9B2J \\xC3 \\xC0\\xAF");
   EXPECT_EQ(CharacterNameAt("a\xC3\xA9", 1), "U+00E9");
   EXPECT_EQ(CharacterNameAt("\xFF", 0), "the byte 0xFF");
   EXPECT_EQ(CodePointName(0x1B), "U+001B");
