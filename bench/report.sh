@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # How much a planting report costs over starting a process: `plotmere report` as a whole process
 # against /bin/true, in the same hyperfine run. The goal is within 2 ms at the median; the
-# verdict is printed, not turned into a status, since a loaded machine moves both figures.
+# verdict is printed, not turned into a status, since a loaded machine moves both figures. The
+# libraries of a PDF chart are loaded only for one: linked, librsvg alone adds about 10 ms.
 set -euo pipefail
 
 plotmere=${PLOTMERE:-build/plotmere}
@@ -25,3 +26,9 @@ verdict = "goal met" if over <= 2 else "goal missed (a busy machine can do that;
 print(f"median: plotmere report {report * 1000:.3f} ms, /bin/true {true * 1000:.3f} ms, "
       f"{over:.3f} ms more; within 2 ms is the goal: {verdict}")
 PYTHON
+
+if readelf -d "$plotmere" | grep -q -E -i 'rsvg|cairo'; then
+  echo "plotmere links librsvg or cairo: every start pays for loading them" >&2
+  exit 1
+fi
+echo "plotmere links neither librsvg nor cairo"

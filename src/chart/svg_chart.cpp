@@ -4,11 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "base/utf8.h"
 #include "chart/legend_words.h"
+#include "chart/paper.h"
 #include "chart/row_bars.h"
 #include "chart/season.h"
 #include "chart/svg_writer.h"
-#include "base/utf8.h"
 #include "planting/date_text.h"
 #include "planting/season_dates.h"
 
@@ -22,23 +23,30 @@ using std::chrono::year_month;
 namespace {
 
 constexpr double kMargin = 10;
-constexpr double kLabelWidth = 62;
+constexpr double kLabelWidth = 66;  // 32 characters
 constexpr double kChartLeft = kMargin + kLabelWidth + 2;
-constexpr double kChartRight = kSvgPageWidth - kMargin;
 constexpr double kTitleHeight = 9;
 constexpr double kLineLabelHeight = 4;
 constexpr double kMonthBandHeight = 6;
-constexpr double kRowHeight = 6;
-constexpr double kBarInset = 1.2;
+constexpr double kRowHeight = 5.6;  // 25 rows, the header and the legend fit landscape A4
+constexpr double kBarInset = 1.1;
 constexpr double kLegendGap = 6;
 constexpr double kLegendLine = 5;
 constexpr int kLegendColumns = 4;
 constexpr double kNarrowestWeek = 1.2;  // week lines closer than this are left out
+constexpr double kLineClearance = 0.8;  // between a dated line and a month's name
 
 constexpr double kLabelSize = 3.2;
 constexpr double kSmallSize = 3;
-// A sans-serif character is about this much of the font size wide, on average.
-constexpr double kCharacterWidth = 0.55;
+constexpr double kTitleSize = 5.5;
+// Labels and month names are cut or chosen to fit, so they are set in a monospace font, whose
+// characters all have one advance: 0.6 of the size in the common ones (DejaVu Sans Mono has
+// 0.602, Liberation Mono and Courier 0.6), with a little to spare.
+constexpr std::string_view kMonospace = "monospace";
+constexpr double kMonospaceAdvance = 0.61;
+// Other text only needs room: a generous average for sans-serif, regular and bold.
+constexpr double kSansAdvance = 0.62;
+constexpr double kBoldSansAdvance = 0.7;
 
 constexpr std::array<std::string_view, 4> kPhaseFills = {"#4a78c8", "#3e9b45", "#f2dc82",
                                                          "#d9a100"};
@@ -47,17 +55,20 @@ constexpr std::string_view kFrostStroke = "#1b8fb5";
 constexpr std::string_view kTodayStroke = "#d42020";
 constexpr std::string_view kFrostDashes = "1.5 1";
 
-double TextWidth(double characters, double size) {
-  return characters * size * kCharacterWidth;
+std::size_t CharactersIn(std::string_view text) {
+  return Utf8Characters(text).size();
 }
 
-// Cut with "…" to about `width` millimetres; the label column is clipped as well.
-std::string FittedLabel(const std::string& label, double width, double size) {
-  const std::vector<Utf8Character> characters = Utf8Characters(label);
-  const auto fits = static_cast<std::size_t>(width / (size * kCharacterWidth));
-  if (characters.size() <= fits) return label;
+double MonospaceWidth(double characters, double size) {
+  return characters * size * kMonospaceAdvance;
+}
+
+// Cut to at most `room` characters, the last of them "…", blanks before it dropped.
+std::string Cut(const std::string& text, std::size_t room) {
+  const std::vector<Utf8Character> characters = Utf8Characters(text);
+  if (characters.size() <= room) return text;
   std::string cut;
-  for (std::size_t i = 0; i + 1 < fits; ++i) cut += characters[i].bytes;
+  for (std::size_t i = 0; i + 1 < room; ++i) cut += characters[i].bytes;
   while (!cut.empty() && cut.back() == ' ') cut.pop_back();
   return cut + "…";
 }
@@ -87,8 +98,8 @@ std::string FittedMonthName(year_month month, bool withYear, double width) {
   names.push_back(name);
   names.push_back(name.substr(0, 1));
   for (const std::string& candidate : names) {
-    const auto characters = static_cast<double>(Utf8Characters(candidate).size());
-    if (TextWidth(characters + 0.5, kLabelSize) <= width) return candidate;
+    const auto characters = static_cast<double>(CharactersIn(candidate));
+    if (MonospaceWidth(characters + 0.5, kLabelSize) <= width) return candidate;
   }
   return "";
 }
@@ -101,10 +112,19 @@ struct DatedLine {
   std::string_view dashes;
 };
 
+// A stretch of the month header free of dated lines.
+struct Gap {
+  double left = 0;
+  double right = 0;
+  double Width() const { return right - left; }
+};
+
+// The chart's rows [first, last) drawn `width` wide: the heading, then for every kRowsPerPage
+// rows a band of months and the rows under it, then the legend.
 class SvgLayout {
  public:
-  SvgLayout(const ChartInput& input, const Season& season, std::string_view title)
-      : input_(input), season_(season), title_(title) {
+  SvgLayout(const ChartInput& input, const Season& season, std::string_view title, double width)
+      : input_(input), season_(season), title_(title), chartRight_(width - kMargin), width_(width) {
     if (input.lastSpringFrost) {
       lines_.push_back({*input.lastSpringFrost,
                         "Last spring frost " + DateText(*input.lastSpringFrost), kFrostStroke,
@@ -120,22 +140,25 @@ class SvgLayout {
       lines_.push_back({*input.today, "Today " + DateText(*input.today), kTodayStroke, {}});
     }
     monthTop_ = kMargin + kTitleHeight + kLineLabelHeight * static_cast<double>(lines_.size());
-    rowsTop_ = monthTop_ + kMonthBandHeight;
-    rowsBottom_ = rowsTop_ + kRowHeight * static_cast<double>(input.rows.size());
-    dayWidth_ = (kChartRight - kChartLeft) / (season.endDay - season.firstDay).count();
+    dayWidth_ = (chartRight_ - kChartLeft) / (season.endDay - season.firstDay).count();
     for (const ChartRow& row : input.rows) marks_.push_back(MarksOf(row));
   }
 
-  std::string Draw() {
+  // At least `height` tall; `pageNote` is set beside the season's dates.
+  std::string Draw(std::size_t first, std::size_t last, double height,
+                   const std::string& pageNote) {
+    first_ = first;
+    last_ = last;
     const std::vector<LegendItem> legend = LegendItems();
     const auto legendLines = (legend.size() + kLegendColumns - 1) / kLegendColumns + 1;
-    const double legendTop = rowsBottom_ + kLegendGap;
-    const double height = std::max(
-        kSvgPageHeight, legendTop + kLegendLine * static_cast<double>(legendLines) + kMargin);
-    SvgWriter svg(kSvgPageWidth, height, title_);
-    Heading(svg);
+    const double legendTop = Bottom() + kLegendGap;
+    SvgWriter svg(
+        width_,
+        std::max(height, legendTop + kLegendLine * static_cast<double>(legendLines) + kMargin),
+        title_);
+    Heading(svg, pageNote);
     Stripes(svg);
-    Grid(svg);
+    for (std::size_t block = 0; block < Blocks(); ++block) Grid(svg, block);
     Rows(svg);
     DatedLines(svg);
     FallMarks(svg);
@@ -146,32 +169,57 @@ class SvgLayout {
 
  private:
   double X(sys_days day) const { return kChartLeft + (day - season_.firstDay).count() * dayWidth_; }
-  double RowTop(std::size_t row) const { return rowsTop_ + kRowHeight * static_cast<double>(row); }
+  double LineX(const DatedLine& line) const { return X(line.day) + dayWidth_ / 2; }
 
-  void Heading(SvgWriter& svg) const {
-    // The heading leaves room for the season's dates on its right.
+  // Blocks of rows, each under its band of months; one even without rows.
+  std::size_t Blocks() const {
+    return std::max<std::size_t>(1, (last_ - first_ + kRowsPerPage - 1) / kRowsPerPage);
+  }
+  std::size_t RowsIn(std::size_t block) const {
+    return std::min(kRowsPerPage, last_ - first_ - std::min(last_ - first_, block * kRowsPerPage));
+  }
+  double BandTop(std::size_t block) const {
+    return monthTop_ + (kMonthBandHeight + kRowHeight * kRowsPerPage) * static_cast<double>(block);
+  }
+  double BlockBottom(std::size_t block) const {
+    return BandTop(block) + kMonthBandHeight + kRowHeight * static_cast<double>(RowsIn(block));
+  }
+  double RowTop(std::size_t row) const {
+    const std::size_t local = row - first_;
+    return BandTop(local / kRowsPerPage) + kMonthBandHeight +
+           kRowHeight * static_cast<double>(local % kRowsPerPage);
+  }
+  double Bottom() const { return BlockBottom(Blocks() - 1); }
+
+  void Heading(SvgWriter& svg, const std::string& pageNote) const {
     const double baseline = kMargin + 5;
-    const double titleSize = 5.5;
-    svg.Text(kMargin, baseline,
-             FittedLabel(std::string(title_), kChartLeft - kMargin + 120, titleSize),
-             {titleSize, "#000", "start", true});
-    svg.Text(kChartRight, baseline,
-             DateText(season_.firstDay) + " to " + DateText(season_.endDay - days{1}),
-             {kSmallSize, "#444", "end"});
+    std::string dates = DateText(season_.firstDay) + " to " + DateText(season_.endDay - days{1});
+    if (!pageNote.empty()) dates += ", " + pageNote;
+    svg.Text(chartRight_, baseline, dates, {kSmallSize, "#444", "end"});
+    // The title leaves room for the dates on its right.
+    const double room =
+        std::max(0.0, chartRight_ - kMargin - 4 -
+                          static_cast<double>(CharactersIn(dates)) * kSmallSize * kSansAdvance);
+    const auto characters = static_cast<std::size_t>(room / (kTitleSize * kBoldSansAdvance));
+    svg.Text(kMargin, baseline, Cut(std::string(title_), characters),
+             {kTitleSize, "#000", "start", true});
   }
 
   void Stripes(SvgWriter& svg) const {
-    for (std::size_t row = 1; row < input_.rows.size(); row += 2) {
-      svg.Rect(kMargin, RowTop(row), kChartRight - kMargin, kRowHeight, "#f1f1f1");
+    for (std::size_t row = first_; row < last_; ++row) {
+      if (row % 2 == 1)
+        svg.Rect(kMargin, RowTop(row), chartRight_ - kMargin, kRowHeight, "#f1f1f1");
     }
   }
 
   // Weeks as thin lines where they are far enough apart to read, months as darker ones with
-  // their names above.
-  void Grid(SvgWriter& svg) const {
+  // their names above, clear of the dated lines that cross the band.
+  void Grid(SvgWriter& svg, std::size_t block) const {
+    const double top = BandTop(block);
+    const double bottom = BlockBottom(block);
     if (WeekLinesShown()) {
       for (sys_days monday = season_.firstDay; monday <= season_.endDay; monday += days{7}) {
-        svg.Line(X(monday), monthTop_, X(monday), rowsBottom_, "#d6d6d6", 0.2);
+        svg.Line(X(monday), top, X(monday), bottom, "#d6d6d6", 0.2);
       }
     }
     bool yearShown = false;
@@ -179,28 +227,45 @@ class SvgLayout {
          month += months{1}) {
       const sys_days begin = std::max(sys_days{month / 1}, season_.firstDay);
       const sys_days end = std::min(sys_days{(month + months{1}) / 1}, season_.endDay);
-      if (begin > season_.firstDay) {
-        svg.Line(X(begin), monthTop_, X(begin), rowsBottom_, "#8c8c8c", 0.3);
-      }
+      if (begin > season_.firstDay) svg.Line(X(begin), top, X(begin), bottom, "#8c8c8c", 0.3);
       // The first month with room for it and each January carry their year.
-      const std::string name = FittedMonthName(
-          month, !yearShown || month.month() == std::chrono::January, X(end) - X(begin));
+      const Gap gap = WidestGap(X(begin), X(end));
+      const std::string name =
+          FittedMonthName(month, !yearShown || month.month() == std::chrono::January, gap.Width());
       yearShown = yearShown || name.size() > 3;
       if (!name.empty()) {
-        svg.Text((X(begin) + X(end)) / 2, monthTop_ + 4.3, name, {kLabelSize, "#000", "middle"});
+        svg.Text((gap.left + gap.right) / 2, top + 4.3, name,
+                 {kLabelSize, "#000", "middle", false, false, kMonospace});
       }
     }
-    svg.Line(kChartLeft, monthTop_, kChartRight, monthTop_, "#8c8c8c", 0.3);
-    svg.Line(kChartLeft, rowsBottom_, kChartRight, rowsBottom_, "#8c8c8c", 0.3);
-    svg.Line(kChartLeft, monthTop_, kChartLeft, rowsBottom_, "#8c8c8c", 0.3);
-    svg.Line(kChartRight, monthTop_, kChartRight, rowsBottom_, "#8c8c8c", 0.3);
+    svg.Line(kChartLeft, top, chartRight_, top, "#8c8c8c", 0.3);
+    svg.Line(kChartLeft, bottom, chartRight_, bottom, "#8c8c8c", 0.3);
+    svg.Line(kChartLeft, top, kChartLeft, bottom, "#8c8c8c", 0.3);
+    svg.Line(chartRight_, top, chartRight_, bottom, "#8c8c8c", 0.3);
+  }
+
+  // The widest part of [left, right] that no dated line comes near.
+  Gap WidestGap(double left, double right) const {
+    std::vector<double> cuts;
+    for (const DatedLine& line : lines_) {
+      const double x = LineX(line);
+      if (x > left && x < right) cuts.push_back(x);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    Gap widest{left, cuts.empty() ? right : cuts.front() - kLineClearance};
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+      const Gap gap{cuts[i] + kLineClearance,
+                    i + 1 < cuts.size() ? cuts[i + 1] - kLineClearance : right};
+      if (gap.Width() > widest.Width()) widest = gap;
+    }
+    return widest;
   }
 
   void Rows(SvgWriter& svg) const {
-    for (std::size_t row = 0; row < input_.rows.size(); ++row) {
+    for (std::size_t row = first_; row < last_; ++row) {
       const double top = RowTop(row);
       if (!input_.rows[row].hasSchedule) {
-        svg.Text(kChartLeft + 1.5, top + 4.2, kNoSchedule,
+        svg.Text(kChartLeft + 1.5, top + 4, kNoSchedule,
                  {kSmallSize, "#666", "start", false, true});
         continue;
       }
@@ -212,40 +277,44 @@ class SvgLayout {
   }
 
   // Each line's label on a line of its own above the months, beside the line, or before it
-  // where it would run off the page.
+  // where it would run off the page. The line crosses every band and row below.
   void DatedLines(SvgWriter& svg) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
       const DatedLine& line = lines_[i];
-      const double x = X(line.day) + dayWidth_ / 2;
+      const double x = LineX(line);
       const double baseline = kMargin + kTitleHeight + kLineLabelHeight * (i + 1) - 1;
-      svg.Line(x, baseline - 2.6, x, rowsBottom_, line.stroke, 0.45, line.dashes);
+      svg.Line(x, baseline - 2.6, x, Bottom(), line.stroke, 0.45, line.dashes);
       const bool fitsAfter =
-          x + 1 + TextWidth(static_cast<double>(line.label.size()), kSmallSize) <= kChartRight;
+          x + 1 + static_cast<double>(CharactersIn(line.label)) * kSmallSize * kSansAdvance <=
+          chartRight_;
       svg.Text(fitsAfter ? x + 1 : x - 1, baseline, line.label,
                {kSmallSize, line.stroke, fitsAfter ? "start" : "end"});
     }
   }
 
   void FallMarks(SvgWriter& svg) const {
-    for (std::size_t row = 0; row < input_.rows.size(); ++row) {
+    for (std::size_t row = first_; row < last_; ++row) {
       if (!marks_[row].fall || !input_.rows[row].hasSchedule) continue;
       const sys_days monday = MondayOf(*marks_[row].fall);
-      svg.Diamond((X(monday) + X(monday + days{7})) / 2, RowTop(row) + kRowHeight / 2, 2.2,
+      svg.Diamond((X(monday) + X(monday + days{7})) / 2, RowTop(row) + kRowHeight / 2, 2.1,
                   kFallFill);
     }
   }
 
+  // Cut to what the label column holds; the column is clipped as well.
   void Labels(SvgWriter& svg) const {
-    svg.BeginClip(kMargin, rowsTop_, kLabelWidth, rowsBottom_ - rowsTop_);
-    for (std::size_t row = 0; row < input_.rows.size(); ++row) {
-      svg.Text(kMargin + 1, RowTop(row) + 4.2,
-               FittedLabel(input_.rows[row].label, kLabelWidth - 2, kLabelSize),
-               {kLabelSize, "#000"});
+    if (first_ == last_) return;
+    const double top = RowTop(first_);
+    svg.BeginClip(kMargin, top, kLabelWidth, Bottom() - top);
+    const auto room = static_cast<std::size_t>((kLabelWidth - 2) / MonospaceWidth(1, kLabelSize));
+    for (std::size_t row = first_; row < last_; ++row) {
+      svg.Text(kMargin + 1, RowTop(row) + 4, Cut(input_.rows[row].label, room),
+               {kLabelSize, "#000", "start", false, false, kMonospace});
     }
     svg.EndClip();
   }
 
-  // Each mark drawn, in the order the legend shows them.
+  // Each mark the chart draws, on this page or another, in the order the legend shows them.
   std::vector<LegendItem> LegendItems() const {
     std::array<bool, 4> phases{};
     bool fall = false;
@@ -266,7 +335,7 @@ class SvgLayout {
   }
 
   void Legend(SvgWriter& svg, const std::vector<LegendItem>& items, double top) const {
-    const double slot = (kChartRight - kMargin) / kLegendColumns;
+    const double slot = (chartRight_ - kMargin) / kLegendColumns;
     for (std::size_t i = 0; i < items.size(); ++i) {
       const double x = kMargin + slot * static_cast<double>(i % kLegendColumns);
       const double y = top + kLegendLine * static_cast<double>(i / kLegendColumns);
@@ -288,7 +357,7 @@ class SvgLayout {
         svg.Rect(x, y + 0.4, 6, 3.6, kPhaseFills[static_cast<std::size_t>(item.phase)]);
         break;
       case LegendKey::Fall:
-        svg.Diamond(x + 3, y + 2.2, 2.2, kFallFill);
+        svg.Diamond(x + 3, y + 2.2, 2.1, kFallFill);
         break;
       case LegendKey::Frost:
         svg.Line(x + 3, y, x + 3, y + 4.4, kFrostStroke, 0.45, kFrostDashes);
@@ -304,12 +373,14 @@ class SvgLayout {
   const ChartInput& input_;
   Season season_;
   std::string_view title_;
+  double chartRight_ = 0;
+  double width_ = 0;
   std::vector<DatedLine> lines_;
   std::size_t frostLines_ = 0;
   std::vector<RowMarks> marks_;
+  std::size_t first_ = 0;
+  std::size_t last_ = 0;
   double monthTop_ = 0;
-  double rowsTop_ = 0;
-  double rowsBottom_ = 0;
   double dayWidth_ = 0;
 };
 
@@ -318,7 +389,26 @@ class SvgLayout {
 std::optional<std::string> SvgChart(const ChartInput& input, std::string_view title) {
   const std::optional<Season> season = SeasonOf(input);
   if (!season) return std::nullopt;
-  return SvgLayout(input, *season, title).Draw();
+  return SvgLayout(input, *season, title, kSvgPageWidth)
+      .Draw(0, input.rows.size(), kSvgPageHeight, "");
+}
+
+std::optional<std::vector<std::string>> SvgChartPages(const ChartInput& input,
+                                                      std::string_view title, Paper paper) {
+  const std::optional<Season> season = SeasonOf(input);
+  if (!season) return std::nullopt;
+  const PaperSize size = SizeOf(paper);
+  SvgLayout layout(input, *season, title, size.width);
+  const std::size_t rows = input.rows.size();
+  const std::size_t count = std::max<std::size_t>(1, (rows + kRowsPerPage - 1) / kRowsPerPage);
+  std::vector<std::string> pages;
+  for (std::size_t page = 0; page < count; ++page) {
+    const std::string note =
+        count > 1 ? "page " + std::to_string(page + 1) + " of " + std::to_string(count) : "";
+    pages.push_back(layout.Draw(page * kRowsPerPage, std::min(rows, (page + 1) * kRowsPerPage),
+                                size.height, note));
+  }
+  return pages;
 }
 
 }  // namespace plotmere

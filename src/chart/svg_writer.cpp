@@ -87,6 +87,7 @@ void SvgWriter::Text(double x, double y, std::string_view text, const TextStyle&
   if (style.anchor != "start") Attribute("text-anchor", style.anchor);
   if (style.bold) Attribute("font-weight", "bold");
   if (style.italic) Attribute("font-style", "italic");
+  if (!style.family.empty()) Attribute("font-family", style.family);
   Append({">", XmlText(text), "</text>\n"});
 }
 

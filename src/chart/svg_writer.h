@@ -16,6 +16,7 @@ struct TextStyle {
   std::string_view anchor = "start";  // "start", "middle" or "end"
   bool bold = false;
   bool italic = false;
+  std::string_view family = {};  // the drawing's sans-serif when empty
 };
 
 class SvgWriter {

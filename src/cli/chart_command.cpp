@@ -1,11 +1,15 @@
 // plotmere chart FILE: the plan's season at a glance, one row per row of the plan, as text for
-// the terminal or as an SVG to print.
+// the terminal, or as an SVG or a PDF to print.
 
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "chart/paper.h"
+#include "chart/pdf_chart.h"
+#include "chart/shared_library.h"
 #include "chart/svg_chart.h"
 #include "chart/text_chart.h"
 #include "cli/arguments.h"
@@ -36,10 +40,14 @@ bool UseColour(const std::string& choice, bool toFile, const CommandContext& con
 class ChartCommand : public Subcommand {
  public:
   explicit ChartCommand(CLI::App& app)
-      : Subcommand(&app), format_(app, {Format::Text, Format::Svg}) {
+      : Subcommand(&app), format_(app, {Format::Text, Format::Svg, Format::Pdf}) {
     app.add_option("FILE", planPath_, "The plan file (TOML); see plotmere(1)")
         ->type_name("")
         ->required();
+    app.add_option("--paper", paper_,
+                   "The paper of a PDF chart: letter|a4 (default: the locale's, else letter)")
+        ->type_name("PAPER")
+        ->check(CLI::IsMember({"letter", "a4"}));
     AddOutputOption(app, output_);
     app.add_option("--date", date_,
                    "Mark this day (YYYY-MM-DD, or MM-DD this year); text charts mark today "
@@ -52,14 +60,22 @@ class ChartCommand : public Subcommand {
 
   int Run(const CommandContext& context) override {
     const std::optional<std::chrono::sys_days> date = DateArgument("--date", date_, context.today);
+    const Format format = format_.Chosen();
+    if (paper_ && format != Format::Pdf) throw UsageError("--paper is for --format pdf");
+    if (format == Format::Pdf && !output_ && context.outIsTerminal) {
+      throw UsageError("a PDF is no use on a terminal: write it to a file with -o FILE");
+    }
     const std::optional<LoadedPlan> plan = LoadPlan(planPath_, context);
     if (!plan) return kFailure;
     const Garden& garden = plan->garden;
 
+    // A printed chart outlasts the day it is printed on: today only when asked for.
+    const std::string title = "Planting chart: " + Title(garden);
     std::optional<std::string> chart;
-    if (format_.Chosen() == Format::Svg) {
-      // A printed chart outlasts the day it is printed on: today only when asked for.
-      chart = SvgChart(ChartInputOf(garden, date), "Planting chart: " + Title(garden));
+    if (format == Format::Svg) {
+      chart = SvgChart(ChartInputOf(garden, date), title);
+    } else if (format == Format::Pdf) {
+      chart = Pdf(ChartInputOf(garden, date), title, context.paper);
     } else {
       const TextChartStyle style{context.width, context.utf8,
                                  UseColour(colour_, output_.has_value(), context)};
@@ -81,18 +97,34 @@ class ChartCommand : public Subcommand {
     return garden.name.empty() ? std::filesystem::path(planPath_).filename().string() : garden.name;
   }
 
+  // On the paper asked for, else the locale's.
+  std::optional<std::string> Pdf(const ChartInput& input, const std::string& title,
+                                 Paper localePaper) const {
+    const Paper paper = paper_ ? (*paper_ == "a4" ? Paper::A4 : Paper::Letter) : localePaper;
+    const std::optional<std::vector<std::string>> pages = SvgChartPages(input, title, paper);
+    if (!pages) return std::nullopt;
+    try {
+      return PdfChart(*pages, SizeOf(paper), title);
+    } catch (const LibraryMissing& missing) {
+      throw Failure(std::string("--format pdf: ") + missing.what());
+    } catch (const PdfFailure& failure) {
+      throw Failure(failure.what());
+    }
+  }
+
   FormatOption format_;
   std::string planPath_;
   std::optional<std::string> output_;
   std::optional<std::string> date_;
   std::string colour_ = "auto";
+  std::optional<std::string> paper_;
 };
 
 }  // namespace
 
 std::unique_ptr<Subcommand> AddChartCommand(CLI::App& parent) {
   CLI::App* app = parent.add_subcommand(
-      "chart", "The season at a glance: a planting chart of the plan, as text or SVG");
+      "chart", "The season at a glance: a planting chart of the plan, as text, SVG or PDF");
   return std::make_unique<ChartCommand>(*app);
 }
 

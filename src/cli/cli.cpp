@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "chart/paper.h"
 #include "cli/command_errors.h"
 #include "cli/command_list.h"
+#include "cli/library_errors.h"
 #include "cli/local_date.h"
 #include "display/locale_charset.h"
 #include "display/terminal_width.h"
@@ -29,12 +31,7 @@ void ReportFailure(std::ostream& err, const std::string& message) {
 }
 
 // The message, then where to look.
-int UsageFailure(std::ostream& err, std::string message) {
-  // The library's sentences begin with a capital; ours, after "plotmere: ", do not.
-  if (message.size() > 1 && message[0] >= 'A' && message[0] <= 'Z' && message[1] >= 'a' &&
-      message[1] <= 'z') {
-    message[0] = static_cast<char>(message[0] - 'A' + 'a');
-  }
+int UsageFailure(std::ostream& err, const std::string& message) {
   ReportFailure(err, message);
   err << "Try 'plotmere --help'.\n";
   return kUsage;
@@ -45,16 +42,6 @@ int WrittenStatus(std::ostream& out, std::ostream& err) {
   if (out.flush()) return kSuccess;
   ReportFailure(err, "writing the results failed");
   return kFailure;
-}
-
-std::string CommandNames(const CLI::App& app) {
-  std::string names;
-  const auto subcommands = app.get_subcommands([](const CLI::App*) { return true; });
-  for (std::size_t i = 0; i < subcommands.size(); ++i) {
-    if (i > 0) names += i + 1 == subcommands.size() ? " and " : ", ";
-    names += subcommands[i]->get_name();
-  }
-  return names;
 }
 
 CommandContext ContextOf(std::ostream& out, std::ostream& err,
@@ -71,6 +58,8 @@ CommandContext ContextOf(std::ostream& out, std::ostream& err,
   context.now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   context.today = TodayLocal();
   context.sourceDateEpoch = std::getenv("SOURCE_DATE_EPOCH");
+  context.paper =
+      PreferredPaper(std::getenv("LC_ALL"), std::getenv("LC_PAPER"), std::getenv("LANG"));
   return context;
 }
 
@@ -101,17 +90,9 @@ Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std
   } catch (const CLI::CallForVersion& version) {
     out << version.what() << '\n';
     return {Next::Exit, WrittenStatus(out, err)};
-  } catch (const CLI::ExtrasError& error) {
-    // Words before any subcommand: a mistyped or unknown command.
-    if (app.get_subcommands().empty() && !app.remaining().empty() &&
-        !app.remaining().front().starts_with("-")) {
-      return {Next::Exit, UsageFailure(err, "unknown command '" + app.remaining().front() +
-                                                "'; the commands are " + CommandNames(app))};
-    }
-    return {Next::Exit, UsageFailure(err, error.what())};
   } catch (const CLI::ParseError& error) {
     // The library's own statuses are 100 and up; every one of them is a usage error here.
-    return {Next::Exit, UsageFailure(err, error.what())};
+    return {Next::Exit, UsageFailure(err, PlainParseError(error, app))};
   }
 
   if (quick) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/command_errors.h"
+#include "cli/shell_word.h"
 #include "cli/subcommand.h"
 #include "files/new_file.h"
 #include "garden/starting_plan.h"
@@ -25,7 +26,8 @@ class InitCommand : public Subcommand {
     const std::string name = std::filesystem::path(file_).stem().string();
     WriteNewFile(file_, StartingPlan(season, name));
     context.out << "Wrote " << file_ << ", a plan for " << static_cast<int>(season)
-                << ". Set your own frost dates in it, then: plotmere plan " << file_ << "\n";
+                << ". Set your own frost dates in it, then: plotmere plan " << ShellWord(file_)
+                << "\n";
     return kSuccess;
   }
 

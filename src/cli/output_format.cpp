@@ -6,13 +6,14 @@
 namespace plotmere::cli {
 namespace {
 
-constexpr std::array kFormats = {Format::Text, Format::Csv, Format::Json, Format::Ics, Format::Svg};
+constexpr std::array kFormats = {Format::Text, Format::Csv, Format::Json,
+                                 Format::Ics,  Format::Svg, Format::Pdf};
 
 }  // namespace
 
 std::string_view FormatName(Format format) {
-  constexpr std::array<std::string_view, kFormats.size()> names = {"text", "csv", "json", "ics",
-                                                                   "svg"};
+  constexpr std::array<std::string_view, kFormats.size()> names = {"text", "csv", "json",
+                                                                   "ics",  "svg", "pdf"};
   return names[static_cast<std::size_t>(format)];
 }
 

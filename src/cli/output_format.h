@@ -10,7 +10,7 @@
 
 namespace plotmere::cli {
 
-enum class Format { Text, Csv, Json, Ics, Svg };
+enum class Format { Text, Csv, Json, Ics, Svg, Pdf };
 
 std::string_view FormatName(Format format);
 

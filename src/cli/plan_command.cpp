@@ -71,7 +71,7 @@ class PlanCommand : public Subcommand {
         break;
       case Format::Csv: {
         std::ostringstream csv;
-        WriteCsv(csv, CalendarRecords(garden, calendar));
+        WriteCsv(csv, CalendarFieldNames(), CalendarRecords(garden, calendar));
         text = csv.str();
         break;
       }
@@ -96,6 +96,11 @@ class PlanCommand : public Subcommand {
       WriteOutput(*output_, text, plan->identity);
     } else {
       context.out << text;
+    }
+    // An empty calendar in CSV or JSON is no failure, but it is told why; the text tells it in
+    // place of the calendar.
+    if (!HasFrostDates(*plan) && (format == Format::Csv || format == Format::Json)) {
+      context.err << "plotmere: " << NoFrostDates(*plan).what() << '\n';
     }
     return kSuccess;
   }

@@ -10,7 +10,7 @@ namespace plotmere::cli {
 
 std::optional<LoadedPlan> LoadPlan(const std::string& path, const CommandContext& context) {
   const PlanFile file = ReadPlanFile(path);
-  const PlanReading reading = ReadPlan(file.text, context.crops);
+  const PlanReading reading = ReadPlan(file.text, context.crops, context.today);
   if (reading.errors.empty()) return LoadedPlan{path, PlanGarden(reading.plan), file.identity};
 
   const std::size_t shown = std::min(reading.errors.size(), kShownPlanErrors);
@@ -30,9 +30,13 @@ Failure NoFrostDates(const LoadedPlan& plan) {
   return Failure(plan.path + ": " + kNoFrostDates);
 }
 
-void RequireFrostDates(const LoadedPlan& plan) {
+bool HasFrostDates(const LoadedPlan& plan) {
   const FrostDates& frosts = plan.garden.frosts;
-  if (!frosts.lastSpring && !frosts.firstFall) throw NoFrostDates(plan);
+  return frosts.lastSpring || frosts.firstFall;
+}
+
+void RequireFrostDates(const LoadedPlan& plan) {
+  if (!HasFrostDates(plan)) throw NoFrostDates(plan);
 }
 
 }  // namespace plotmere::cli

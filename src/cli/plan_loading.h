@@ -24,6 +24,9 @@ struct LoadedPlan {
 // fails with status 1). A file that cannot be read throws Failure.
 std::optional<LoadedPlan> LoadPlan(const std::string& path, const CommandContext& context);
 
+// Whether the plan gives a frost date, one or both.
+bool HasFrostDates(const LoadedPlan& plan);
+
 // The failure of a command that needs dates from a plan without frost dates.
 Failure NoFrostDates(const LoadedPlan& plan);
 

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "chart/paper.h"
 #include "display/colour_support.h"
 #include "planting/planting_crop.h"
 
@@ -26,6 +27,7 @@ struct CommandContext {
   std::chrono::sys_days today{};                // as the user's clock and time zone say
   std::chrono::sys_seconds now{};
   const char* sourceDateEpoch = nullptr;  // SOURCE_DATE_EPOCH, null when unset
+  Paper paper = Paper::Letter;            // the locale's, for a PDF when none is asked for
 };
 
 class Subcommand {

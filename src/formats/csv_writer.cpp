@@ -23,11 +23,11 @@ std::string ValueText(const FieldValue& value) {
   return {};
 }
 
-template <typename Text>
-void WriteRow(std::ostream& out, const Record& record, Text text) {
-  for (std::size_t i = 0; i < record.size(); ++i) {
+template <typename Fields, typename Text>
+void WriteRow(std::ostream& out, const Fields& fields, Text text) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out << ',';
-    out << CsvField(text(record[i]));
+    out << CsvField(text(fields[i]));
   }
   out << "\r\n";
 }
@@ -46,7 +46,14 @@ std::string CsvField(std::string_view text) {
 
 void WriteCsv(std::ostream& out, const std::vector<Record>& records) {
   if (records.empty()) return;
-  WriteRow(out, records.front(), [](const Field& field) { return field.name; });
+  std::vector<std::string> header;
+  for (const Field& field : records.front()) header.push_back(field.name);
+  WriteCsv(out, header, records);
+}
+
+void WriteCsv(std::ostream& out, const std::vector<std::string>& header,
+              const std::vector<Record>& records) {
+  WriteRow(out, header, [](const std::string& name) { return name; });
   for (const Record& record : records) {
     WriteRow(out, record, [](const Field& field) { return ValueText(field.value); });
   }

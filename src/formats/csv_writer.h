@@ -4,6 +4,7 @@
 // spreadsheet does not take it for a formula.
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace plotmere {
 
 // The field names of the first record make the header; every record has the same fields.
 void WriteCsv(std::ostream& out, const std::vector<Record>& records);
+
+// With a header of its own, written even when there are no records.
+void WriteCsv(std::ostream& out, const std::vector<std::string>& header,
+              const std::vector<Record>& records);
 
 // One field: quoted, its quotes doubled, when it holds a comma, a quote or a line end.
 std::string CsvField(std::string_view text);

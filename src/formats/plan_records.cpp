@@ -1,5 +1,8 @@
 #include "formats/plan_records.h"
 
+#include <array>
+#include <string_view>
+
 #include "formats/json_writer.h"
 #include "formats/report_record.h"
 #include "formats/text_writer.h"
@@ -13,18 +16,27 @@ std::string LengthUnitName(UnitSystem units) {
   return units == UnitSystem::Metric ? "metres" : "feet";
 }
 
+// A calendar without tasks still has these columns.
+constexpr std::array<std::string_view, 8> kCalendarFields = {"date", "end_date", "task", "crop",
+                                                             "length", "unit", "row",  "note"};
+
 Record CalendarRecord(const Garden& garden, const CalendarEntry& entry) {
   const GardenRow& row = garden.rows[entry.row];
-  return {
-      {"date", DateField(entry.task.date)},
-      {"end_date", DateField(entry.task.endDate)},
-      {"task", TextField(std::string(TaskMachineName(entry.task.kind)))},
-      {"crop", TextField(garden.CropOf(row).record.name)},
-      {"length", NumberField(row.length)},
-      {"unit", TextField(LengthUnitName(garden.units))},
-      {"row", NumberField(static_cast<double>(row.number))},
-      {"note", TextField(row.note)},
+  const std::array<FieldValue, kCalendarFields.size()> values = {
+      DateField(entry.task.date),
+      DateField(entry.task.endDate),
+      TextField(std::string(TaskMachineName(entry.task.kind))),
+      TextField(garden.CropOf(row).record.name),
+      NumberField(row.length),
+      TextField(LengthUnitName(garden.units)),
+      NumberField(static_cast<double>(row.number)),
+      TextField(row.note),
   };
+  Record record;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    record.push_back({std::string(kCalendarFields[i]), values[i]});
+  }
+  return record;
 }
 
 // A crop of the user's own as the plan defines it, in the table's units.
@@ -105,6 +117,10 @@ nlohmann::ordered_json ShoppingJson(const Garden& garden, const ShoppingList& sh
 }
 
 }  // namespace
+
+std::vector<std::string> CalendarFieldNames() {
+  return {kCalendarFields.begin(), kCalendarFields.end()};
+}
 
 std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar) {
   std::vector<Record> records;

@@ -3,6 +3,7 @@
 // results as one JSON document.
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "formats/fields.h"
@@ -13,6 +14,7 @@
 namespace plotmere {
 
 // date, end_date, task, crop, length, unit, row, note.
+std::vector<std::string> CalendarFieldNames();
 std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar);
 
 nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& calendar,

@@ -51,7 +51,7 @@ Pieces ReportPieces(const PlantingReport& report) {
   pieces.Text("Planting Instructions for " + crop.record.name).LineEnd().LineEnd();
   pieces.Append(QuantityPieces(crop, report.result, report.units, report.typedLength));
   pieces.Append(GrowthAndSitePieces(crop, report.units));
-  if (HasGrowthData(crop)) pieces.LineEnd().Append(TimingPieces(crop));
+  if (HasTimingPage(crop)) pieces.LineEnd().Append(TimingPieces(crop));
   const Pieces dates = DatePieces(crop, report.result);
   if (!dates.all().empty()) pieces.LineEnd().Append(dates);
   return pieces;

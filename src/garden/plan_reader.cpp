@@ -10,6 +10,7 @@
 #include "garden/toml_fields.h"
 #include "garden/toml_prescan.h"
 #include "garden/user_crop_reader.h"
+#include "garden/value_hints.h"
 #include "planting/arithmetic.h"
 #include "planting/crop_matching.h"
 #include "planting/plain_number.h"
@@ -80,7 +81,23 @@ std::optional<std::chrono::sys_days> Day(std::optional<std::chrono::year_month_d
   return std::chrono::sys_days{*date};
 }
 
-void ReadTopLevel(const TomlFields& top, Plan& plan) {
+// A frost date, or a hint when it was written as a text that reads as a date.
+std::optional<std::chrono::sys_days> FrostDate(const TomlFields& top, std::string_view key,
+                                               std::string_view otherKey, const SourceLines& source,
+                                               std::chrono::sys_days today) {
+  if (top.HasText(key)) {
+    const std::optional<std::string> hint =
+        DateHint(key, source.Text(top.RegionOf(key)), source.Text(top.RegionOf(otherKey)), today);
+    if (hint) {
+      top.Error(top.PositionOf(key), *hint);
+      return std::nullopt;
+    }
+  }
+  return Day(top.Date(key));
+}
+
+void ReadTopLevel(const TomlFields& top, const SourceLines& source, std::chrono::sys_days today,
+                  Plan& plan) {
   top.ReportUnknownKeys(kTopLevelKeys, [](std::string_view) { return std::string(); });
   plan.name = top.Text("name").value_or("");
   if (const auto units = top.Text("units")) {
@@ -91,8 +108,8 @@ void ReadTopLevel(const TomlFields& top, Plan& plan) {
                 "units must be \"imperial\" or \"metric\", not \"" + *units + "\"");
     }
   }
-  plan.frosts.lastSpring = Day(top.Date("last_spring_frost"));
-  plan.frosts.firstFall = Day(top.Date("first_fall_frost"));
+  plan.frosts.lastSpring = FrostDate(top, "last_spring_frost", "first_fall_frost", source, today);
+  plan.frosts.firstFall = FrostDate(top, "first_fall_frost", "last_spring_frost", source, today);
   if (const auto problem = FrostDatesProblem(plan.frosts)) {
     top.Error(top.PositionOf("first_fall_frost"), *problem);
   }
@@ -188,7 +205,8 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
 
 }  // namespace
 
-PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns) {
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns,
+                     std::chrono::sys_days today) {
   PlanReading reading;
   if (auto problem = PrescanProblem(text)) {
     reading.errors.push_back(std::move(*problem));
@@ -198,15 +216,17 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
   try {
     document = toml::parse(text);
   } catch (const toml::parse_error& error) {
-    // toml++ quotes the text it stopped at, control characters and all.
+    // The parser quotes the text it stopped at, and a hint may quote the value: control
+    // characters and all.
     reading.errors.push_back(
-        {PositionOf(error.source()), "not a valid TOML file: " + Printable(error.description())});
+        {PositionOf(error.source()), Printable(SyntaxErrorMessage(text, error, today))});
     return reading;
   }
 
   Plan& plan = reading.plan;
   std::vector<PlanError>& errors = reading.errors;
-  ReadTopLevel(TomlFields(document, "", errors), plan);
+  const SourceLines source(text);
+  ReadTopLevel(TomlFields(document, "", errors), source, today, plan);
 
   std::vector<UserCrop> userCrops;
   ForEachTable(document, "crop", errors, [&](const TomlFields& fields) {
@@ -218,7 +238,6 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
   std::vector<RowDraft> rows;
   ForEachTable(document, "row", errors,
                [&](const TomlFields& fields) { rows.push_back(ReadRow(fields)); });
-  const SourceLines source(text);
   CropFinder finder(plan.crops);
   PlanTotals totals(plan.crops, plan.units);
   for (const RowDraft& row : rows) AddRow(row, source, finder, totals, plan, errors);

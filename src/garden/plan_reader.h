@@ -1,6 +1,7 @@
 #pragma once
 // Reading a plan file's text into a plan, or into every error found in it.
 
+#include <chrono>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,9 @@ struct PlanReading {
   std::vector<PlanError> errors;  // in the order of the file; a TOML syntax error comes alone
 };
 
-// builtIns are the table's crops in list order, which the user's own follow.
-PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns);
+// builtIns are the table's crops in list order, which the user's own follow. today places a frost
+// date written without its year in the coming season, for the hint of what to write.
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns,
+                     std::chrono::sys_days today);
 
 }  // namespace plotmere

@@ -4,6 +4,7 @@
 
 #include "garden/closest_word.h"
 #include "garden/plain_text.h"
+#include "garden/value_hints.h"
 #include "planting/date_text.h"
 
 namespace plotmere {
@@ -79,6 +80,11 @@ const toml::node* TomlFields::Find(std::string_view key) const {
 
 bool TomlFields::Has(std::string_view key) const {
   return Find(key) != nullptr;
+}
+
+bool TomlFields::HasText(std::string_view key) const {
+  const toml::node* value = Find(key);
+  return value && value->is_string();
 }
 
 SourcePosition TomlFields::PositionOf(std::string_view key) const {
@@ -164,7 +170,7 @@ std::optional<std::chrono::year_month_day> TomlFields::Date(std::string_view key
   if (!value) return std::nullopt;
   const auto* date = value->as_date();
   if (!date) {
-    WrongType(key, *value, "a date such as 2027-04-20, written without quotes");
+    WrongType(key, *value, kDateForm);
     return std::nullopt;
   }
   const toml::date& d = date->get();

@@ -34,6 +34,8 @@ class TomlFields {
   TomlFields(const toml::table& table, std::string_view where, std::vector<PlanError>& errors);
 
   bool Has(std::string_view key) const;
+  // Whether the key's value is a text.
+  bool HasText(std::string_view key) const;
   // Where the key's value, or else the table, was written.
   SourcePosition PositionOf(std::string_view key) const;
   SourcePosition TablePosition() const;

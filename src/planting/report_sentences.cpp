@@ -49,6 +49,8 @@ Pieces SoilLine(const PlantingCrop& crop) {
                                     : "This crop does well in a soil that is ");
     pieces.Text(record.soil);
     if (record.soilMore != "0") pieces.Text(" ").Text(record.soilMore);
+    // Every crop of the table with a soil has a pH range; a crop of one's own may not.
+    if (!crop.facts.phRange) return pieces.Text(".").LineEnd();
     pieces.Text(" and with a pH range of ");
   }
   return pieces.Text(record.phRange).Text(".").LineEnd();
@@ -228,24 +230,29 @@ std::string SunNeeds(const PlantingCrop& crop) {
   return needs.substr(1);  // without the blank that follows "provides"
 }
 
-bool HasGrowthData(const PlantingCrop& crop) {
-  return crop.facts.height.has_value();
+bool HasTimingPage(const PlantingCrop& crop) {
+  return crop.facts.seasons || crop.facts.schedule.start != StartKind::None;
 }
 
+// A crop of the table has all three lines (WATERMELONS no sun) and a timing page, or nothing at
+// all; a crop of one's own shows what it was given.
 Pieces GrowthAndSitePieces(const PlantingCrop& crop, UnitSystem units) {
-  if (!HasGrowthData(crop)) {
-    Pieces pieces;
-    return pieces.LineEnd().Text("Sorry, no additional data available.").LineEnd();
+  const CropFacts& facts = crop.facts;
+  Pieces pieces;
+  if (facts.height) pieces.Append(HeightLine(crop, units));
+  if (facts.soil || facts.phRange) pieces.Append(SoilLine(crop));
+  pieces.Append(SunLine(crop));
+  if (pieces.all().empty() && !HasTimingPage(crop)) {
+    pieces.LineEnd().Text("Sorry, no additional data available.").LineEnd();
   }
-  Pieces pieces = HeightLine(crop, units);
-  return pieces.Append(SoilLine(crop)).Append(SunLine(crop));
+  return pieces;
 }
 
 Pieces TimingPieces(const PlantingCrop& crop) {
   const CropRecord& record = crop.record;
   Pieces pieces;
   pieces.Text("More on ").Text(record.name).Text(".......").LineEnd();
-  pieces.Append(SeasonLines(record));
+  if (crop.facts.seasons) pieces.Append(SeasonLines(record));
   if (record.seedToHarvest == "0") return pieces;
 
   pieces.LineEnd().Text("From seed to first harvest is nominally ").Text(record.seedToHarvest);

@@ -27,13 +27,14 @@ Pieces FertilizerLine(double fertilizerCups, UnitSystem units);
 // a crop without a sun code.
 std::string SunNeeds(const PlantingCrop& crop);
 
-// Whether the crop has the height, soil and sun data, and so the timing page, too.
-bool HasGrowthData(const PlantingCrop& crop);
+// Whether the crop has a timing page: its growing seasons or a schedule.
+bool HasTimingPage(const PlantingCrop& crop);
 
-// The advice page's second part: height, soil and sun, or the apology of a crop without them.
+// The advice page's second part: the height, soil and sun lines of the data the crop has, or
+// the apology of a crop with none of them and no timing page.
 Pieces GrowthAndSitePieces(const PlantingCrop& crop, UnitSystem units);
 
-// The timing page below its heading: seasons and the schedule in weeks.
+// The timing page below its heading: the seasons and the schedule in weeks it has.
 Pieces TimingPieces(const PlantingCrop& crop);
 
 }  // namespace plotmere

@@ -30,7 +30,7 @@ void ShowPlantingReport(int k, const CropTable& crops, Console& console, WindowS
   StartPage(crop.record, console, windows);
   PrintPieces(console, QuantityPieces(crop, result, UnitSystem::Imperial, rowFeet));
   PrintPieces(console, GrowthAndSitePieces(crop, UnitSystem::Imperial));
-  if (HasGrowthData(crop)) {
+  if (HasTimingPage(crop)) {
     PausePrompt(console);
     windows.RemoveWindow();
     StartPage(crop.record, console, windows);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <regex>
@@ -117,6 +118,11 @@ Drawing Parsed(const TempFolder& folder, const std::string& svg) {
   return drawing;
 }
 
+double Utf8Length(const std::string& text) {
+  return static_cast<double>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 int Hex(const std::string& colour, int at) {
   return std::stoi(colour.substr(at, 2), nullptr, 16);
 }
@@ -169,22 +175,31 @@ TEST(SvgChartTest, AValidDrawingOfOneLandscapePage) {
   }
 }
 
-// LongPlan's season runs 448 days, from Monday 2026-10-12 to Sunday 2028-01-02, over the chart's
-// 195.4 mm: 0.436 mm a day. A label of n characters needs (n + 0.5) x 3.2 x 0.55 mm: "Nov ’26"
-// 13.2 mm, more than November's 30 days (13.1 mm), less than December's 31 (13.5 mm); "Dec 2026"
-// 15 mm. So October (20 days) and November go without the year, December is the first month
-// with room for it, and January carries its own; no other month has one.
+// A season across New Year: frosts Thursday 2027-10-28 and Thursday 2028-02-10, from Monday
+// 2027-10-25 to Sunday 2028-02-13, 112 days over the chart's 191.4 mm (279.4 less the margins
+// and the 68 mm of labels): 1.709 mm a day. A month name of n characters needs
+// (n + 0.5) x 3.2 x 0.61 mm: "Oct" 6.8, "Nov 2027" 16.6. October's 7 days (12 mm) are cut in two
+// by the frost line through the middle of the 28th, 0.8 mm kept clear on each side: 5.2 mm on
+// either side, room only for "O". So November is the first month with room for its year, January
+// carries its own, and December and February none.
 TEST(SvgChartTest, TheFirstMonthWithRoomAndEachJanuaryCarryTheYear) {
-  const std::string svg = SvgChart(LongPlan(), "Planting chart").value();
+  ChartInput input;
+  input.lastSpringFrost = Day(2027, 10, 28);
+  input.firstFallFrost = Day(2028, 2, 10);
+  input.rows.push_back({"LETTUCE (10 ft)",
+                        {{TaskKind::SowOutdoors, Day(2027, 10, 28), {}},
+                         {TaskKind::FirstHarvest, Day(2027, 12, 16), {}},
+                         {TaskKind::HarvestEnds, Day(2028, 1, 6), {}}},
+                        true,
+                        false});
+  const std::string svg = SvgChart(input, "Planting chart").value();
   std::vector<std::string> months;
-  const std::regex monthLabel(">([A-Z][a-z]{2}( [0-9\u2019]+)?)</text>");
+  const std::regex monthLabel(">([A-Z][a-z]{0,2}( [0-9]+)?)</text>");
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), monthLabel);
        it != std::sregex_iterator(); ++it) {
     months.push_back((*it)[1]);
   }
-  EXPECT_EQ(months, (std::vector<std::string>{"Oct", "Nov", "Dec \u201926", "Jan \u201927", "Feb",
-                                              "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep",
-                                              "Oct", "Nov", "Dec"}));
+  EXPECT_EQ(months, (std::vector<std::string>{"O", "Nov 2027", "Dec", "Jan 2028", "Feb"}));
 }
 
 // The bars' lengths are the phases' days: CORN 63 days in the ground (04-20 to 06-22), 28 in
@@ -290,6 +305,7 @@ double HeightOf(const std::string& svg) {
   return std::stod(svg.substr(at + 8));
 }
 
+// 30 and 45 rows have two bands of months, 60 a third, 6 mm high.
 TEST(SvgChartTest, RowsKeepTheirHeightAndLongPlansRunOn) {
   EXPECT_EQ(HeightOf(SvgChart(PlanOfRows(3), "").value()), 210);
   const double h30 = HeightOf(SvgChart(PlanOfRows(30), "").value());
@@ -297,7 +313,7 @@ TEST(SvgChartTest, RowsKeepTheirHeightAndLongPlansRunOn) {
   const double h60 = HeightOf(SvgChart(PlanOfRows(60), "").value());
   EXPECT_GT(h30, 210);
   EXPECT_GT(h45, h30);
-  EXPECT_NEAR(h60 - h45, h45 - h30, 0.02);
+  EXPECT_NEAR(h60 - h45, h45 - h30 + 6, 0.02);
 }
 
 struct PngSize {
@@ -341,6 +357,150 @@ TEST(SvgChartTest, RendersAsOnePageAt96Dpi) {
   const PngSize longer = Rendered(folder, SvgChart(PlanOfRows(60), "").value());
   EXPECT_EQ(longer.width, 1056u);
   EXPECT_GT(longer.height, 794u);
+}
+
+// Labels are set in a monospace font, whose characters are all 0.6 of its size wide (0.602 in
+// DejaVu Sans Mono): the 64 mm the label column gives its text hold 32 at 3.2 mm, the last of
+// a cut label being "…", which then ends 62 mm along, inside the column's clip.
+TEST(SvgChartTest, ALongLabelIsCutToWhatItsColumnShows) {
+  ChartInput input = SpringPlan();
+  input.rows[0].label = "CORN, GOLDEN BANTAM IMPROVED, SAVED SEED (30 ft)";
+  input.rows[1].label = "LETTUCE, THIRTY-THREE CHARACTERS.";  // 33: cut
+  input.rows[2].label = "LETTUCE, THIRTY-TWO CHARACTERS!!";   // 32: kept
+  const std::string svg = SvgChart(input, "").value();
+  EXPECT_NE(svg.find(" font-family=\"monospace\">CORN, GOLDEN BANTAM IMPROVED, S…</text>"),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find(">LETTUCE, THIRTY-THREE CHARACTER…</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">LETTUCE, THIRTY-TWO CHARACTERS!!</text>"), std::string::npos);
+  // Blanks before the "…" are dropped; characters are cut whole.
+  input.rows[0].label = "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ WATERMELON";
+  EXPECT_NE(SvgChart(input, "").value().find(">ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ…</text>"),
+            std::string::npos);
+}
+
+// A month's name, in the same monospace font, never crosses a frost line: it moves to the
+// wider side of the line. Frosts on 04-15 and 10-16 fall in the middle of their months, where
+// the names would be; a row harvested into November keeps October whole.
+TEST(SvgChartTest, MonthNamesStayClearOfTheFrostLines) {
+  TempFolder folder;
+  ChartInput input = SpringPlan();
+  input.lastSpringFrost = Day(2027, 4, 15);
+  input.firstFallFrost = Day(2027, 10, 16);
+  input.rows.push_back({"KALE (10 ft)",
+                        {{TaskKind::SowOutdoors, Day(2027, 8, 2), {}},
+                         {TaskKind::HarvestEnds, Day(2027, 11, 24), {}}},
+                        true,
+                        false});
+  const Drawing drawing = Parsed(folder, SvgChart(input, "").value());
+  std::vector<double> frosts;
+  for (const Element& line : drawing.All("line")) {
+    if (line.fields.back() != "-" && line.Number(1) < 40) frosts.push_back(line.Number(0));
+  }
+  ASSERT_EQ(frosts.size(), 2u) << drawing.parserOutput;
+  int months = 0;
+  for (const Element& text : drawing.All("text")) {
+    const std::string name = text.text.substr(0, 3);
+    if (std::string("Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec").find(name) ==
+            std::string::npos ||
+        name.size() < 3 || text.text.find("frost") != std::string::npos) {
+      continue;
+    }
+    ++months;
+    const double half = Utf8Length(text.text) * 3.2 * 0.61 / 2;
+    for (double frost : frosts) {
+      EXPECT_GT(std::abs(frost - text.Number(0)), half) << text.text << " at " << text.Number(0);
+    }
+  }
+  EXPECT_EQ(months, 9) << "Mar to Nov";
+}
+
+ChartInput PlanOfNumberedRows(std::size_t rows) {
+  ChartInput input = PlanOfRows(rows);
+  for (std::size_t row = 0; row < rows; ++row)
+    input.rows[row].label = "ROW " + std::to_string(row + 1);
+  return input;
+}
+
+// The long drawing repeats its months every 25 rows: 60 rows have three bands of months, the
+// second just above row 26, the third just above row 51, each 6 + 25 x 5.6 mm below the last.
+TEST(SvgChartTest, ALongDrawingRepeatsItsMonthsEveryTwentyFiveRows) {
+  TempFolder folder;
+  const Drawing drawing = Parsed(folder, SvgChart(PlanOfNumberedRows(60), "").value());
+  std::vector<double> aprils;
+  std::map<std::string, double> rows;
+  for (const Element& text : drawing.All("text")) {
+    if (text.text == "Apr") aprils.push_back(text.Number(1));
+    if (text.text.rfind("ROW ", 0) == 0) rows[text.text] = text.Number(1);
+  }
+  ASSERT_EQ(aprils.size(), 3u) << drawing.parserOutput;
+  EXPECT_NEAR(aprils[1] - aprils[0], 146, 0.02);
+  EXPECT_NEAR(aprils[2] - aprils[1], 146, 0.02);
+  EXPECT_LT(rows.at("ROW 25"), aprils[1]);
+  EXPECT_GT(rows.at("ROW 26"), aprils[1]);
+  EXPECT_LT(rows.at("ROW 26") - aprils[1], 6);
+  EXPECT_LT(rows.at("ROW 50"), aprils[2]);
+  EXPECT_GT(rows.at("ROW 51"), aprils[2]);
+}
+
+// Pages of 25 rows on the paper's own size: 1, 1, 2 and 3 of them for 10, 25, 26 and 60 rows.
+// Each carries the whole heading and legend, and holds what it draws inside the 10 mm margins,
+// even with every mark and today's line in the legend.
+TEST(SvgChartTest, PagesOfTwentyFiveRowsEachWithTheHeadingAndLegend) {
+  TempFolder folder;
+  struct Sheet {
+    Paper paper;
+    std::string width, height;
+  };
+  for (const Sheet& sheet :
+       {Sheet{Paper::Letter, "279.4mm", "215.9mm"}, Sheet{Paper::A4, "297mm", "210mm"}}) {
+    for (const auto& [rows, count] :
+         {std::pair<std::size_t, std::size_t>{10, 1}, {25, 1}, {26, 2}, {60, 3}}) {
+      ChartInput input = PlanOfNumberedRows(rows);
+      input.rows[0] = SpringPlan().rows[0];  // CORN's first-harvest range, so every mark shows
+      input.today = Day(2027, 5, 4);
+      const std::vector<std::string> pages =
+          SvgChartPages(input, "Planting chart: home", sheet.paper).value();
+      ASSERT_EQ(pages.size(), count) << rows << " rows on " << sheet.width;
+      for (std::size_t page = 0; page < pages.size(); ++page) {
+        const std::string where =
+            std::to_string(rows) + " rows on " + sheet.width + ", page " + std::to_string(page + 1);
+        const Drawing drawing = Parsed(folder, pages[page]);
+        ASSERT_FALSE(drawing.elements.empty()) << where;
+        EXPECT_EQ(drawing.elements[0].fields.at(1), sheet.width) << where;
+        EXPECT_EQ(drawing.elements[0].fields.at(2), sheet.height) << where;
+        for (const char* text : {"Planting chart: home", "Apr", "Last spring frost 2027-04-20",
+                                 "First fall frost 2027-10-15", "Today 2027-05-04", "Frost dates",
+                                 "Last week to sow for fall"}) {
+          EXPECT_TRUE(drawing.HasText(text)) << where << ": " << text;
+        }
+        const std::string pageNote =
+            ", page " + std::to_string(page + 1) + " of " + std::to_string(count);
+        EXPECT_EQ(pages[page].find(pageNote) != std::string::npos, count > 1) << where;
+        std::size_t labels = 0;
+        const double width = std::stod(sheet.width);
+        const double height = std::stod(sheet.height);
+        for (const Element& element : drawing.elements) {
+          if (element.kind == "text" &&
+              (element.text.rfind("ROW ", 0) == 0 || element.text == "CORN (30 ft)")) {
+            ++labels;
+          }
+          if (element.kind == "rect" && element.fields.back() == "#fff") continue;
+          if (element.kind == "rect" || element.kind == "text" || element.kind == "line") {
+            EXPECT_GE(element.Number(0), 10)
+                << where << ": " << element.kind << " " << element.text;
+            EXPECT_LE(element.Number(0), width - 10)
+                << where << ": " << element.kind << " " << element.text;
+            EXPECT_GE(element.Number(1), 10)
+                << where << ": " << element.kind << " " << element.text;
+            EXPECT_LE(element.Number(1), height - 10)
+                << where << ": " << element.kind << " " << element.text;
+          }
+        }
+        EXPECT_EQ(labels, std::min<std::size_t>(25, rows - 25 * page)) << where;
+      }
+    }
+  }
 }
 
 }  // namespace

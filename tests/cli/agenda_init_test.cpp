@@ -86,6 +86,13 @@ TEST_F(Init, ItsOwnCropExampleWorksOnceUncommented) {
   EXPECT_NE(plan.out.find("3. KALE (10 ft)"), std::string::npos) << plan.out;
 }
 
+TEST_F(Init, SuggestsACommandThatPastesWhateverTheName) {
+  const std::string path = PathOf("My Allotment.toml");
+  const CommandRun run = RunPlotmere({"init", path});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.ends_with(", then: plotmere plan '" + path + "'\n")) << run.out;
+}
+
 TEST_F(Init, NeverOverAFile) {
   const std::string path = Write("garden.toml", "name = \"mine\"\n");
   const CommandRun run = RunPlotmere({"init", path});

@@ -5,7 +5,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -285,7 +287,7 @@ length = 10
 TEST_F(ChartCommandTest, NothingToChartWithoutFrostDates) {
   const std::string path = folder.Write("undated.toml", "[[row]]\ncrop = \"corn\"\nlength = 30\n");
   const std::string out = folder.Write("old.txt", "the old chart\n").string();
-  for (const char* format : {"text", "svg"}) {
+  for (const char* format : {"text", "svg", "pdf"}) {
     const test::CommandRun run = Chart({path, "--format", format, "-o", out});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "plotmere: " + path +
@@ -320,12 +322,271 @@ TEST_F(ChartCommandTest, UsageErrors) {
            {plan, "--color", "sometimes"},
            {plan, "--date", "2027-13-01"},
            {plan, "extra"},
+           {plan, "--format", "pdf", "-o", "chart.pdf", "--paper", "a3"},
+           {plan, "--format", "svg", "--paper", "a4"},
        }) {
     const test::CommandRun run = Chart(arguments);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("\nTry 'plotmere --help'.\n"), std::string::npos) << run.err;
   }
+}
+
+// A plan of `rows` rows, CORN and LETTUCE in turn, each row a length of its own (1, 2, ...) so
+// that its label, e.g. "CORN (1 ft)", tells it from every other.
+std::string PlanOfRows(int rows) {
+  std::string text =
+      "name = \"home\"\nlast_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-10-15\n";
+  for (int row = 1; row <= rows; ++row) {
+    text += std::string("\n[[row]]\ncrop = \"") + (row % 2 == 1 ? "corn" : "lettuce") +
+            "\"\nlength = " + std::to_string(row) + "\n";
+  }
+  return text;
+}
+
+std::string RowLabel(int row) {
+  return std::string(row % 2 == 1 ? "CORN" : "LETTUCE") + " (" + std::to_string(row) + " ft)";
+}
+
+std::string Tool(const std::string& program, const std::string& arguments) {
+  const test::CommandResult result =
+      test::RunCommand(test::ShellQuoted(program) + " " + arguments + " 2>&1");
+  EXPECT_EQ(result.status, 0) << program << " " << arguments << "\n" << result.output;
+  return result.output;
+}
+
+struct PageSize {
+  double width = 0;
+  double height = 0;
+};
+
+// Every page's size in points, as pdfinfo reads them: "Page    2 size: 792 x 612 pts (letter)".
+std::vector<PageSize> PageSizes(const std::string& pdf) {
+  std::vector<PageSize> sizes;
+  for (const std::string& line :
+       test::Lines(Tool(PDFINFO, "-f 1 -l 9999 " + test::ShellQuoted(pdf)))) {
+    PageSize size;
+    if (std::sscanf(line.c_str(), "Page %*d size: %lf x %lf", &size.width, &size.height) == 2) {
+      sizes.push_back(size);
+    }
+  }
+  return sizes;
+}
+
+std::string PageText(const std::string& pdf, std::size_t page) {
+  const std::string number = std::to_string(page);
+  return Tool(PDFTOTEXT, "-f " + number + " -l " + number + " " + test::ShellQuoted(pdf) + " -");
+}
+
+// A page drawn in grey levels, a byte a pixel, row by row (pdftoppm's PGM).
+struct GreyPage {
+  int width = 0;
+  int height = 0;
+  std::string pixels;
+
+  bool Ink(int x, int y) const { return static_cast<unsigned char>(pixels[y * width + x]) < 128; }
+};
+
+GreyPage Rendered(const test::TempFolder& folder, const std::string& pdf, int page, int dpi) {
+  const std::string number = std::to_string(page);
+  const std::filesystem::path out = folder.Path() / "page";
+  Tool(PDFTOPPM, "-gray -singlefile -r " + std::to_string(dpi) + " -f " + number + " -l " + number +
+                     " " + test::ShellQuoted(pdf) + " " + test::ShellQuoted(out.string()));
+  const std::string pgm = ReadFile(out.string() + ".pgm");
+  GreyPage grey;
+  int maximum = 0;
+  int header = 0;
+  if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &grey.width, &grey.height, &maximum, &header) !=
+      3) {
+    ADD_FAILURE() << "not a PGM: " << pgm.substr(0, 20);
+    return {};
+  }
+  grey.pixels = pgm.substr(static_cast<std::size_t>(header) + 1);
+  EXPECT_EQ(grey.pixels.size(), static_cast<std::size_t>(grey.width) * grey.height);
+  return grey;
+}
+
+// Letter is 11 x 8.5 in, 792 x 612 pt; A4 297 x 210 mm, 841.89 x 595.28 pt. A page holds 25
+// rows: 10 and 25 rows take one, 26 two, 60 three (25, 25 and 10).
+TEST_F(ChartCommandTest, PdfPagesOfTwentyFiveRowsOnLetterAndA4) {
+  struct Paper {
+    const char* name;
+    PageSize size;
+  };
+  for (const Paper& paper : {Paper{"letter", {792, 612}}, Paper{"a4", {841.89, 595.28}}}) {
+    for (const auto& [rows, pages] : {std::pair{10, 1}, {25, 1}, {26, 2}, {60, 3}}) {
+      const std::string where = std::to_string(rows) + " rows on " + paper.name;
+      const std::string path = folder.Write("rows.toml", PlanOfRows(rows)).string();
+      const std::string pdf = (folder.Path() / "chart.pdf").string();
+      const test::CommandRun run =
+          Chart({path, "--format", "pdf", "--paper", paper.name, "-o", pdf});
+      ASSERT_EQ(run.status, 0) << where << ": " << run.err;
+      EXPECT_EQ(run.err, "");
+      const std::vector<PageSize> sizes = PageSizes(pdf);
+      ASSERT_EQ(sizes.size(), static_cast<std::size_t>(pages)) << where;
+      std::vector<int> seen(rows + 1, 0);
+      for (std::size_t page = 1; page <= sizes.size(); ++page) {
+        EXPECT_NEAR(sizes[page - 1].width, paper.size.width, 0.01) << where;
+        EXPECT_NEAR(sizes[page - 1].height, paper.size.height, 0.01) << where;
+        // Each page with its heading, months, frost lines and legend, and whole rows of its own.
+        const std::string text = PageText(pdf, page);
+        for (const char* words :
+             {"Planting chart: home", "Apr", "Oct", "Last spring frost 2027-04-20",
+              "First fall frost 2027-10-15", "Frost dates", "In the ground"}) {
+          EXPECT_NE(text.find(words), std::string::npos)
+              << where << ", page " << page << ": " << words << "\n"
+              << text;
+        }
+        for (const std::string& line : test::Lines(text)) {
+          for (int row = 1; row <= rows; ++row) {
+            if (line == RowLabel(row)) {
+              ++seen[row];
+              EXPECT_EQ(static_cast<std::size_t>((row - 1) / 25 + 1), page)
+                  << where << ": " << line;
+            }
+          }
+        }
+      }
+      for (int row = 1; row <= rows; ++row)
+        EXPECT_EQ(seen[row], 1) << where << ": " << RowLabel(row);
+    }
+  }
+}
+
+// A 60-row chart as pictures of its pages, the way it prints: three pages of 792 x 612 dots at
+// 72 to the inch, the second with its own heading. Its title is set 10 mm (28 dots) from the top
+// in letters 5.5 mm (15.6 dots) high, its months' band starts 27 mm down (two frost lines'
+// labels, 4 mm each, under a 9 mm title) and is 6 mm (17 dots) high.
+TEST_F(ChartCommandTest, ASixtyRowPdfPrintsAsThreePagesEachWithItsHeading) {
+  const std::string path = folder.Write("rows.toml", PlanOfRows(60)).string();
+  const std::string pdf = (folder.Path() / "chart.pdf").string();
+  ASSERT_EQ(Chart({path, "--format", "pdf", "-o", pdf}).status, 0);
+  Tool(PDFTOPPM, "-png -r 72 " + test::ShellQuoted(pdf) + " " +
+                     test::ShellQuoted((folder.Path() / "page").string()));
+  for (const char* name : {"page-1.png", "page-2.png", "page-3.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / name)) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "page-4.png"));
+
+  const GreyPage page = Rendered(folder, pdf, 2, 72);
+  ASSERT_EQ(page.width, 792);
+  ASSERT_EQ(page.height, 612);
+  auto inkBetween = [&page](int top, int bottom, int left, int right) {
+    int ink = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) ink += page.Ink(x, y) ? 1 : 0;
+    }
+    return ink;
+  };
+  EXPECT_EQ(inkBetween(0, 26, 0, 792), 0) << "the top margin is clear";
+  EXPECT_GT(inkBetween(28, 44, 28, 300), 200) << "the title";
+  EXPECT_GT(inkBetween(79, 94, 210, 764), 200) << "the months";
+}
+
+// The longest label cut to what its column holds, and its "…" inside the column, not under the
+// column's clip: the ink of the label's line ends before the column's edge, 76 mm from the
+// left, and reaches well into it. At 254 dots to the inch a millimetre is 10 dots; the first
+// row's label lies 33 to 38.6 mm down.
+TEST_F(ChartCommandTest, ALongLabelIsCutVisibly) {
+  const std::string path = folder
+                               .Write("long.toml", R"(last_spring_frost = 2027-04-20
+first_fall_frost = 2027-10-15
+
+[[crop]]
+name = "KALE WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"
+seed_to_harvest = "8"
+harvest_weeks = 4
+
+[[row]]
+crop = "kale"
+length = 10
+)")
+                               .string();
+  const std::string pdf = (folder.Path() / "chart.pdf").string();
+  ASSERT_EQ(Chart({path, "--format", "pdf", "-o", pdf}).status, 0);
+  // The column holds 32 characters of a monospace font 3.2 mm high: 31 of the label and "…".
+  EXPECT_NE(PageText(pdf, 1).find("KALE WWWWWWWWWWWWWWWWWWWWWWWWWW…\n"), std::string::npos)
+      << PageText(pdf, 1);
+
+  const GreyPage page = Rendered(folder, pdf, 1, 254);
+  int rightmost = 0;
+  for (int y = 332; y < 384; ++y) {
+    for (int x = 100; x < 780; ++x) {
+      if (page.Ink(x, y)) rightmost = std::max(rightmost, x);
+    }
+  }
+  EXPECT_GT(rightmost, 650);
+  EXPECT_LT(rightmost, 755) << "the label reaches the column's edge, where it is clipped";
+}
+
+// librsvg lays the text out with pango, which finds a font that has the characters.
+TEST_F(ChartCommandTest, APdfLabelInChineseIsTextInACjkFont) {
+  const std::string path = folder
+                               .Write("cjk.toml", R"(last_spring_frost = 2027-04-20
+first_fall_frost = 2027-10-15
+
+[[crop]]
+name = "白菜"
+seed_to_harvest = "8"
+harvest_weeks = 4
+
+[[row]]
+crop = "白菜"
+length = 10
+)")
+                               .string();
+  const std::string pdf = (folder.Path() / "chart.pdf").string();
+  ASSERT_EQ(Chart({path, "--format", "pdf", "-o", pdf}).status, 0);
+  EXPECT_NE(PageText(pdf, 1).find("白菜 (10 ft)\n"), std::string::npos) << PageText(pdf, 1);
+  EXPECT_NE(Tool(PDFFONTS, test::ShellQuoted(pdf)).find("WenQuanYi"), std::string::npos);
+}
+
+// A4 where the locale that governs paper is of a country that uses it; C and POSIX say nothing.
+TEST_F(ChartCommandTest, PdfPaperFromTheLocaleUnlessAsked) {
+  struct Case {
+    const char* lcAll;
+    const char* lcPaper;
+    const char* lang;
+    std::vector<std::string> options;
+    double width;
+  };
+  const std::vector<Case> cases = {
+      {nullptr, nullptr, "de_DE.UTF-8", {}, 841.89},
+      {nullptr, "en_GB.UTF-8", "en_US.UTF-8", {}, 841.89},
+      {nullptr, "en_US.UTF-8", "de_DE.UTF-8", {}, 792},
+      {"C", "de_DE.UTF-8", "de_DE.UTF-8", {}, 792},
+      {"POSIX", nullptr, nullptr, {}, 792},
+      {nullptr, nullptr, nullptr, {}, 792},
+      {"fr_FR.UTF-8", nullptr, nullptr, {"--paper", "letter"}, 792},
+      {"en_US.UTF-8", nullptr, nullptr, {"--paper", "a4"}, 841.89},
+  };
+  const std::string pdf = (folder.Path() / "chart.pdf").string();
+  for (const Case& c : cases) {
+    environment.Set("LC_ALL", c.lcAll);
+    environment.Set("LC_PAPER", c.lcPaper);
+    environment.Set("LANG", c.lang);
+    std::vector<std::string> arguments = {plan, "--format", "pdf", "-o", pdf};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const test::CommandRun run = Chart(arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<PageSize> sizes = PageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_NEAR(sizes[0].width, c.width, 0.01)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcPaper ? c.lcPaper : "-") << " "
+        << (c.lang ? c.lang : "-");
+  }
+}
+
+TEST_F(ChartCommandTest, APdfIsNeverWrittenToATerminal) {
+  const test::CommandRun run =
+      Chart({plan, "--format", "pdf"}, ScopedStandardOutput::Kind::Terminal);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("plotmere: a PDF is no use on a terminal", 0), 0u) << run.err;
+
+  const test::CommandRun piped = Chart({plan, "--format", "pdf"});
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out.rfind("%PDF-", 0), 0u);
 }
 
 }  // namespace

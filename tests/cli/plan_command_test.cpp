@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_line.h"
@@ -119,9 +120,10 @@ TEST_F(PlanCommand, CalendarOfBroccoliWinterSquashAndAFallLettuce) {
 }
 
 TEST_F(PlanCommand, OwnKaleRowIsReportedLikeABuiltInCrop) {
-  // KALE: 0.01 ounces and 10 lbs. for each 10 feet, no manure or 10-10-10, no height or soil
-  // data; sown indoors 4 weeks before the frost, transplanted 4 weeks later, 6 weeks to the first
-  // harvest, 8 of harvest, sown for fall 10 weeks before the first fall frost.
+  // KALE: 0.01 ounces and 10 lbs. for each 10 feet, no manure or 10-10-10, no height, soil, sun
+  // or seasons, so no apology either, as it has a schedule; sown indoors 4 weeks before the frost,
+  // transplanted 4 weeks later, 6 weeks to the first harvest, 8 of harvest, sown for fall 10 weeks
+  // before the first fall frost.
   const CommandRun run = RunPlotmere(
       {"plan", Write("garden.toml", std::string(kWorkedExample) + Row("kale", "10", true))});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -140,7 +142,18 @@ TEST_F(PlanCommand, OwnKaleRowIsReportedLikeABuiltInCrop) {
             " ::Manure (approximate): 0 lbs.\n"
             " ::Chemical (10-10-10): 0 cups.\n"
             "\n"
-            "Sorry, no additional data available.\n"
+            "More on KALE.......\n"
+            "\n"
+            "From seed to first harvest is nominally 8 weeks.\n"
+            "\n"
+            "Seeds can be started indoors as early in the spring as 4 weeks before your growing "
+            "areas last spring frost and then transplanted into the garden in about 4 weeks.\n"
+            "\n"
+            "From transplant time to the first harvest is usually about 6 weeks with around 8 "
+            "weeks of harvesting.\n"
+            "\n"
+            "For the fall planting cycle, seeds should be started no later than 10 weeks ahead of "
+            "your first fall frost.\n"
             "\n"
             "Sow indoors no earlier than Tue 2027-03-23 (4 weeks before the last spring frost, Tue "
             "2027-04-20).\n"
@@ -154,6 +167,66 @@ TEST_F(PlanCommand, OwnKaleRowIsReportedLikeABuiltInCrop) {
   EXPECT_NE(run.out.find("KALE (20 ft, with 1 sowing for fall): You will need between 1/64 and "
                          "1/32 ounces of seeds.\n"),
             std::string::npos);
+}
+
+// A crop of one's own shows each line of the data it gives after its quantities; the apology
+// only when it gives none.
+TEST_F(PlanCommand, OwnCropWithPartOfItsDataShowsWhatItHas) {
+  struct Case {
+    std::string keys;
+    std::string afterQuantities;
+  };
+  const Case cases[] = {
+      {"sun = \"FSPS\"\n", "\nPick a spot that provides full sun to partial shade.\n"},
+      {"height = \"18-24\"\nsoil = \"loose\"\n",
+       "\nHERB typically grow to a height of 18-24 inches.\n"
+       "\nThis crop does well in a soil that is loose.\n"},
+      {"ph_range = \"6.0-7.0\"\n", "\nThey do best in a soil with a pH range of 6.0-7.0.\n"},
+      {"seasons = \"YNYN\"\n",
+       "\nMore on HERB.......\n"
+       "Growing seasons:   Spring: yes\n"
+       "                   Summer: no\n"
+       "                   Fall: yes\n"
+       "                   Winter: no\n"},
+      {"", "\nSorry, no additional data available.\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string plan =
+        "[[crop]]\nname = \"herb\"\nseed_ounces = 0.1\nspacing = \"6\"\n"
+        "yield_per_10_feet = 2\n" +
+        c.keys + Row("herb", "10");
+    const CommandRun run = RunPlotmere({"plan", Write("herb.toml", plan)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Section(run.out, " ::Chemical", "Shopping list"),
+              " ::Chemical (10-10-10): 0 cups.\n" + c.afterQuantities + "\n")
+        << c.keys;
+  }
+}
+
+// A plan's most common slips, each told what to write at the place the reading stopped.
+TEST_F(PlanCommand, SlipsAreToldWhatToWrite) {
+  const std::string row = "[[row]]\ncrop = \"tomatoes\"\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"last_spring_frost = 04/20/2027\n",
+       "1:23: write the date as 2027-04-20 (year-month-day, no quotes)"},
+      {"last_spring_frost = 04-20\nfirst_fall_frost = 2027-10-15\n",
+       "1:23: write the date as 2027-04-20 (year-month-day, no quotes)"},
+      {"last_spring_frost = 2027-04-20\nfirst_fall_frost = \"10-15\"\n",
+       "2:20: write the date as 2027-10-15 (year-month-day, no quotes)"},
+      {row + "length = 20ft\n", "3:10: a length is a number in feet: 20"},
+      {"units = \"metric\"\n" + row + "length = 6 metres\n",
+       "4:12: a length is a number in metres: 6"},
+      {row + "length = 2,5\n", "3:11: use a point: 2.5"},
+      {"[[row]]\ncrop = \"tomatoes\nlength = 20\n", "2:17: this text has no closing quote"},
+      {row + "length = 20\nfall = yes\n", "4:8: fall is true or false"},
+  };
+  for (const auto& [plan, error] : cases) {
+    const std::string path = Write("slip.toml", plan);
+    const CommandRun run = RunPlotmere({"plan", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "plotmere: " + path + ":" + error + "\n");
+  }
 }
 
 TEST_F(PlanCommand, PlanWithoutFrostDatesSaysSo) {

@@ -113,5 +113,46 @@ TEST_F(PlanFormats, MetricPlanGivesMetresAndMetricTotals) {
   EXPECT_EQ(lines, (std::vector<std::string>{"6 metres", "kg ml"}));
 }
 
+// Each format of a plan without frost dates: what it writes, and the one sentence that says why
+// it has no calendar.
+TEST_F(PlanFormats, WithoutFrostDatesEveryFormatSaysWhyInTheSameSentence) {
+  const std::string plan = Write("undated.toml", Row("beets", "10"));
+  const std::string why =
+      "the plan has no frost dates, so its tasks have no dates; set last_spring_frost and "
+      "first_fall_frost at the top of the plan";
+  const std::string onStderr = "plotmere: " + plan + ": " + why + "\n";
+
+  const CommandRun csv = RunPlotmere({"plan", plan, "--format", "csv"});
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_EQ(csv.out, "date,end_date,task,crop,length,unit,row,note\r\n");
+  EXPECT_EQ(csv.err, onStderr);
+
+  const CommandRun json = RunPlotmere({"plan", plan, "--format", "json"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(Lines(RunPython("import json, sys\n"
+                            "d = json.load(open(sys.argv[1]))\n"
+                            "print(d[\"calendar\"], len(d[\"rows\"]), d[\"rows\"][0][\"crop\"])\n",
+                            json.out)),
+            (std::vector<std::string>{"[] 1 BEETS"}));
+  EXPECT_EQ(json.err, onStderr);
+
+  const CommandRun text = RunPlotmere({"plan", plan});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("Shopping list\n\nBEETS (10 ft): "), std::string::npos);
+  EXPECT_TRUE(text.out.ends_with("The season's calendar\n\nNo dates: " + why + ".\n"));
+  EXPECT_EQ(text.err, "");
+
+  for (const std::vector<std::string>& calendarOnly :
+       {std::vector<std::string>{"plan", plan, "--format", "ics"},
+        {"chart", plan},
+        {"chart", plan, "--format", "svg"},
+        {"agenda", plan}}) {
+    const CommandRun run = RunPlotmere(calendarOnly);
+    EXPECT_EQ(run.status, 1) << calendarOnly[0];
+    EXPECT_EQ(run.out, "") << calendarOnly[0];
+    EXPECT_EQ(run.err, onStderr) << calendarOnly[0];
+  }
+}
+
 }  // namespace
 }  // namespace plotmere::test

@@ -32,18 +32,49 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLine, UsageErrors,
     ::testing::Values(
         // Unknown options and arguments.
-        UsageCase{{"report", "tomato", "20", "--bogus"},
-                  "the following argument was not expected: --bogus"},
-        UsageCase{{"--metric"}, "the following argument was not expected: --metric"},
-        UsageCase{{"crops", "extra"}, "the following argument was not expected: extra"},
+        UsageCase{{"report", "tomato", "20", "--bogus"}, "report has no option --bogus"},
+        UsageCase{{"crops", "--formt", "csv"},
+                  "crops has no option --formt; did you mean --format?"},
+        UsageCase{{"plan", "garden.toml", "--output=a", "--remnd=3"},
+                  "plan has no option --remnd; did you mean --remind?"},
+        UsageCase{{"crops", "-x"}, "crops has no option -x"},
+        UsageCase{{"--metric"}, "--metric is an option of report; give it after the command"},
+        UsageCase{{"--format", "csv", "plan", "garden.toml"},
+                  "--format is an option of plan; give it after the command"},
+        UsageCase{{"--bogus"}, "plotmere has no option --bogus"},
+        UsageCase{{"crops", "extra"}, "crops does not take 'extra'"},
+        UsageCase{{"plan", "garden.toml", "my garden.toml", "b"},
+                  "plan does not take 'my garden.toml' 'b'"},
         UsageCase{{"repot", "tomato", "20"},
                   "unknown command 'repot'; the commands are crops, report, plan, agenda, init "
                   "and chart"},
+        // Options given wrong.
         UsageCase{{"report", "tomato", "20", "--format", "xml"},
-                  "--format: xml not in {text,csv,json}"},
+                  "--format takes text, csv or json, not 'xml'"},
+        UsageCase{{"plan", "garden.toml", "--format=pdf"},
+                  "--format takes text, csv, json or ics, not 'pdf'"},
+        UsageCase{{"crops", "--format"}, "--format needs a value: text, csv or json"},
+        UsageCase{{"plan", "garden.toml", "--remind", "2", "--remind", "3"},
+                  "--remind may be given once"},
+        UsageCase{{"plan", "garden.toml", "-o", "a", "--output", "b"},
+                  "--output may be given once"},
+        UsageCase{{"plan", "garden.toml", "--remind"},
+                  "--remind needs a value: a whole number from 0 to 60"},
+        UsageCase{{"plan", "garden.toml", "--remind", "61"},
+                  "--remind takes a whole number from 0 to 60, not '61'"},
+        UsageCase{{"agenda", "garden.toml", "--days", "two"},
+                  "--days takes a whole number from 1 to 366, not 'two'"},
+        UsageCase{{"chart", "garden.toml", "--color", "maybe"},
+                  "--color takes auto, always or never, not 'maybe'"},
+        UsageCase{{"chart", "garden.toml", "-o"}, "--output needs a value: OUT"},
+        UsageCase{{"report", "tomato", "20", "--last-frost"}, "--last-frost needs a value: DATE"},
+        UsageCase{{"report", "tomato", "20", "--metric=maybe"}, "--metric does not take 'maybe'"},
+        UsageCase{{"plan"}, "plan needs its FILE argument"},
+        UsageCase{{"init"}, "init needs its FILE argument"},
         UsageCase{{"plan", "garden.toml", "--format", "svg"},
-                  "--format: svg not in {text,csv,json,ics}"},
-        UsageCase{{"chart", "garden.toml", "--format", "csv"}, "--format: csv not in {text,svg}"},
+                  "--format takes text, csv, json or ics, not 'svg'"},
+        UsageCase{{"chart", "garden.toml", "--format", "csv"},
+                  "--format takes text, svg or pdf, not 'csv'"},
         UsageCase{{"--quick", "crops"},
                   "--quick starts the full-screen planner and takes no command"},
         // The crop.
@@ -119,17 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
             {"report", "tomato", "20", "--last-frost", "2027-04-20", "--first-frost", "2028-04-20"},
             "the first fall frost, 2028-04-20, is a year or more after the last spring "
             "frost, 2027-04-20"}));
-
-TEST(UsageErrors, FromTheParserKeepItsWordsAndGetStatus2) {
-  // The parser's own statuses are 100 and up.
-  const CommandRun run = RunPlotmere({"crops", "--format"});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "");
-  const std::vector<std::string> lines = Lines(run.err);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_TRUE(lines[0].starts_with("plotmere: --format: ")) << lines[0];
-  EXPECT_EQ(lines[1], "Try 'plotmere --help'.");
-}
 
 TEST(UsageErrors, AreCheckedBeforeAnythingIsWritten) {
   // The crop is good, the date is not: no half report on stdout.

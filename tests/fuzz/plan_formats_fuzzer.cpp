@@ -76,7 +76,8 @@ void WriteEveryFormat(const Garden& garden) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace plotmere;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const PlanReading reading = ReadPlan(text, fuzz::TableCrops());
+  const PlanReading reading =
+      ReadPlan(text, fuzz::TableCrops(), std::chrono::sys_days{std::chrono::year{2026} / 12 / 20});
   // Messages go to a terminal: they quote the plan, never its control characters.
   for (const PlanError& error : reading.errors) fuzz::RequirePlainText("message", error.message);
   if (reading.errors.empty()) fuzz::WriteEveryFormat(PlanGarden(reading.plan));

@@ -12,6 +12,9 @@
 namespace plotmere {
 namespace {
 
+// The day the plans are read on, for the hints that place a date in the coming season.
+constexpr std::chrono::sys_days kToday{std::chrono::year{2026} / 12 / 20};
+
 using namespace std::chrono;
 
 // Frosts Tue 2027-04-20 and Fri 2027-10-15.
@@ -37,7 +40,7 @@ length = 10
 using Item = std::tuple<std::size_t, TaskKind, sys_days, bool>;
 
 std::vector<Item> AgendaFrom(sys_days from, int days) {
-  const PlanReading reading = ReadPlan(kPlan, TheBuiltInCrops());
+  const PlanReading reading = ReadPlan(kPlan, TheBuiltInCrops(), kToday);
   EXPECT_TRUE(reading.errors.empty());
   const Garden garden = PlanGarden(reading.plan);
   std::vector<Item> items;

@@ -16,6 +16,9 @@
 namespace plotmere {
 namespace {
 
+// The day the plans are read on, for the hints that place a date in the coming season.
+constexpr std::chrono::sys_days kToday{std::chrono::year{2026} / 12 / 20};
+
 using namespace std::chrono;
 using test::kWorkedExample;
 using test::Row;
@@ -23,7 +26,7 @@ using test::Row;
 constexpr const char* kFrosts = "last_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-10-15\n";
 
 Garden GardenOf(const std::string& text) {
-  const PlanReading reading = ReadPlan(text, TheBuiltInCrops());
+  const PlanReading reading = ReadPlan(text, TheBuiltInCrops(), kToday);
   for (const PlanError& error : reading.errors) {
     ADD_FAILURE() << error.position.line << ":" << error.position.column << ": " << error.message;
   }

@@ -13,7 +13,9 @@ namespace {
 
 std::vector<std::string> ErrorsOf(const std::string& text) {
   std::vector<std::string> shown;
-  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops()).errors) {
+  // Only a frost date without its year needs today.
+  const std::chrono::sys_days today{std::chrono::year{2026} / 12 / 20};
+  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops(), today).errors) {
     shown.push_back(std::to_string(error.position.line) + ":" +
                     std::to_string(error.position.column) + ": " + error.message);
   }

@@ -11,11 +11,14 @@
 namespace plotmere {
 namespace {
 
+// The day the plans are read on, for the hints that place a date in the coming season.
+constexpr std::chrono::sys_days kToday{std::chrono::year{2026} / 12 / 20};
+
 using namespace std::chrono;
 
 std::vector<std::string> ErrorsOf(const std::string& text) {
   std::vector<std::string> shown;
-  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops()).errors) {
+  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops(), kToday).errors) {
     shown.push_back(std::to_string(error.position.line) + ":" +
                     std::to_string(error.position.column) + ": " + error.message);
   }
@@ -52,7 +55,7 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
        "[[crop]]\nname = \"KALE\"\n  units = \"metric\"\n",
        {std::string("3:3: unknown key \"units\" in a [[crop]]") + kTopLevelHint}},
       {"wrong types",
-       "name = 7\nlast_spring_frost = \"2027-04-20\"\n[[row]]\ncrop = \"beets\"\n"
+       "name = 7\nlast_spring_frost = \"spring\"\n[[row]]\ncrop = \"beets\"\n"
        "length = \"20\"\nfall = \"yes\"\n",
        {"1:8: name must be text in quotes, not a whole number",
         "2:21: last_spring_frost must be a date such as 2027-04-20, written without quotes, not "
@@ -201,7 +204,7 @@ spring_start = -2
 seed_to_harvest = 8
 seed_kind = "pieces"
 )",
-                                       TheBuiltInCrops());
+                                       TheBuiltInCrops(), kToday);
   ASSERT_TRUE(reading.errors.empty()) << reading.errors.front().message;
   const Plan& plan = reading.plan;
   EXPECT_EQ(plan.name, "home");
@@ -247,7 +250,7 @@ seed_kind = "pieces"
 }
 
 TEST(PlanReaderTest, AnEmptyPlanIsImperialWithoutDates) {
-  const PlanReading reading = ReadPlan("", TheBuiltInCrops());
+  const PlanReading reading = ReadPlan("", TheBuiltInCrops(), kToday);
   EXPECT_TRUE(reading.errors.empty());
   EXPECT_EQ(reading.plan.units, UnitSystem::Imperial);
   EXPECT_FALSE(reading.plan.frosts.lastSpring.has_value());

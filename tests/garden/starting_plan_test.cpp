@@ -9,6 +9,9 @@
 namespace plotmere {
 namespace {
 
+// The day the plans are read on, for the hints that place a date in the coming season.
+constexpr std::chrono::sys_days kToday{std::chrono::year{2026} / 12 / 20};
+
 using namespace std::chrono;
 
 TEST(StartingPlanTest, ComingSeasonTurnsAfterTheLastSpringFrost) {
@@ -19,7 +22,7 @@ TEST(StartingPlanTest, ComingSeasonTurnsAfterTheLastSpringFrost) {
 }
 
 TEST(StartingPlanTest, IsAPlanWithPlaceholderDates) {
-  const PlanReading reading = ReadPlan(StartingPlan(2027y, "garden"), TheBuiltInCrops());
+  const PlanReading reading = ReadPlan(StartingPlan(2027y, "garden"), TheBuiltInCrops(), kToday);
   for (const PlanError& error : reading.errors) {
     ADD_FAILURE() << error.position.line << ":" << error.position.column << ": " << error.message;
   }
@@ -35,10 +38,11 @@ TEST(StartingPlanTest, IsAPlanWithPlaceholderDates) {
 }
 
 TEST(StartingPlanTest, NameIsQuotedSafely) {
-  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "a \"b\" c:\\d"), TheBuiltInCrops()).plan.name,
+  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "a \"b\" c:\\d"), TheBuiltInCrops(), kToday).plan.name,
             "a \"b\" c:\\d");
   // A plan holds no control characters, so a name made of a file's name drops them.
-  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "bell\x07s"), TheBuiltInCrops()).plan.name, "bells");
+  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "bell\x07s"), TheBuiltInCrops(), kToday).plan.name,
+            "bells");
 }
 
 // A file's name may be any bytes; the plan made for it must still read back without errors.
@@ -54,7 +58,8 @@ TEST(StartingPlanTest, NameFromAnyFileNameReadsBack) {
       {"\xc3", "\xEF\xBF\xBD"},           // a sequence cut short
   };
   for (const Case& c : cases) {
-    const PlanReading reading = ReadPlan(StartingPlan(2027y, c.fileName), TheBuiltInCrops());
+    const PlanReading reading =
+        ReadPlan(StartingPlan(2027y, c.fileName), TheBuiltInCrops(), kToday);
     EXPECT_TRUE(reading.errors.empty()) << c.fileName;
     EXPECT_EQ(reading.plan.name, c.name);
   }
