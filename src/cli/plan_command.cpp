@@ -72,13 +72,13 @@ class PlanCommand : public Subcommand {
       case Format::Csv: {
         std::ostringstream csv;
         WriteCsv(csv, CalendarFieldNames(), CalendarRecords(garden, calendar));
-        text = csv.str();
+        text = std::move(csv).str();
         break;
       }
       case Format::Json: {
         std::ostringstream json;
-        WriteJson(json, PlanJson(garden, calendar, ShoppingListOf(garden)));
-        text = json.str();
+        WritePlanJson(json, garden, calendar, ShoppingListOf(garden));
+        text = std::move(json).str();
         break;
       }
       case Format::Ics:

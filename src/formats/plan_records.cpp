@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "formats/json_object_stream.h"
 #include "formats/json_writer.h"
 #include "formats/report_record.h"
 #include "formats/text_writer.h"
@@ -131,36 +132,38 @@ std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& 
   return records;
 }
 
-nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& calendar,
-                                const ShoppingList& shopping) {
+void WritePlanJson(std::ostream& out, const Garden& garden, const SeasonCalendar& calendar,
+                   const ShoppingList& shopping) {
   const std::optional<std::chrono::year> season = SeasonYear(garden.frosts);
-  nlohmann::ordered_json json = JsonObject({
+  JsonObjectStream json(out);
+  const nlohmann::ordered_json head = JsonObject({
       {"name", TextField(garden.name)},
       {"last_spring_frost", DateField(garden.frosts.lastSpring)},
       {"first_fall_frost", DateField(garden.frosts.firstFall)},
       {"season", season ? NumberField(static_cast<int>(*season)) : FieldValue()},
       {"units", TextField(garden.units == UnitSystem::Metric ? "metric" : "imperial")},
   });
+  for (const auto& [key, value] : head.items()) json.Member(key, value);
 
-  nlohmann::ordered_json crops = nlohmann::ordered_json::array();
+  json.BeginArray("crops");
   for (std::size_t i = kCropCount; i < garden.crops.size(); ++i) {
-    crops.push_back(UserCropJson(garden.crops[i], i));
+    json.Element(UserCropJson(garden.crops[i], i));
   }
-  json["crops"] = std::move(crops);
+  json.EndArray();
 
-  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-  for (const GardenRow& row : garden.rows) rows.push_back(RowJson(garden, row));
-  json["rows"] = std::move(rows);
-  json["shopping_list"] = ShoppingJson(garden, shopping);
+  json.BeginArray("rows");
+  for (const GardenRow& row : garden.rows) json.Element(RowJson(garden, row));
+  json.EndArray();
+  json.Member("shopping_list", ShoppingJson(garden, shopping));
 
-  nlohmann::ordered_json tasks = nlohmann::ordered_json::array();
+  json.BeginArray("calendar");
   for (const CalendarEntry& entry : calendar.entries) {
     nlohmann::ordered_json task = JsonObject(CalendarRecord(garden, entry));
     task["title"] = std::string(TaskTitle(entry.task.kind));
-    tasks.push_back(std::move(task));
+    json.Element(task);
   }
-  json["calendar"] = std::move(tasks);
-  return json;
+  json.EndArray();
+  json.End();
 }
 
 }  // namespace plotmere

@@ -2,7 +2,7 @@
 // A garden as fields: the calendar one task a record (CSV), and the whole plan with its computed
 // results as one JSON document.
 
-#include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,8 @@ namespace plotmere {
 std::vector<std::string> CalendarFieldNames();
 std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar);
 
-nlohmann::ordered_json PlanJson(const Garden& garden, const SeasonCalendar& calendar,
-                                const ShoppingList& shopping);
+// The whole plan as one JSON document, written row by row and task by task.
+void WritePlanJson(std::ostream& out, const Garden& garden, const SeasonCalendar& calendar,
+                   const ShoppingList& shopping);
 
 }  // namespace plotmere

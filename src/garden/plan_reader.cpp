@@ -240,7 +240,14 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
                [&](const TomlFields& fields) { rows.push_back(ReadRow(fields)); });
   CropFinder finder(plan.crops);
   PlanTotals totals(plan.crops, plan.units);
-  for (const RowDraft& row : rows) AddRow(row, source, finder, totals, plan, errors);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i == kMostSowings) {
+      errors.push_back({rows[i].position, "a plan holds at most 100,000 sowings, and this row "
+                                          "is one more: split the garden into several plans"});
+      break;
+    }
+    AddRow(rows[i], source, finder, totals, plan, errors);
+  }
 
   std::stable_sort(errors.begin(), errors.end(),
                    [](const PlanError& a, const PlanError& b) { return a.position < b.position; });

@@ -16,6 +16,10 @@ struct PlanReading {
   std::vector<PlanError> errors;  // in the order of the file; a TOML syntax error comes alone
 };
 
+// Generous for a market garden, and what every output is measured to write in time and memory
+// in proportion.
+constexpr std::size_t kMostSowings = 100000;
+
 // builtIns are the table's crops in list order, which the user's own follow. today places a frost
 // date written without its year in the coming season, for the hint of what to write.
 PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns,

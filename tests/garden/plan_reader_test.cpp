@@ -258,5 +258,19 @@ TEST(PlanReaderTest, AnEmptyPlanIsImperialWithoutDates) {
   EXPECT_TRUE(reading.plan.rows.empty());
 }
 
+TEST(PlanReaderTest, HoldsAtMostAHundredThousandSowings) {
+  std::string rows;
+  for (int i = 0; i < 100000; ++i) rows += "[[row]]\ncrop = \"peas\"\nlength = 10\n";
+  const PlanReading full = ReadPlan(rows, TheBuiltInCrops(), kToday);
+  EXPECT_TRUE(full.errors.empty());
+  EXPECT_EQ(full.plan.rows.size(), 100000u);
+
+  // Three lines a row: the one past the limit starts on line 300,001.
+  rows += "[[row]]\ncrop = \"peas\"\nlength = 10\n";
+  EXPECT_EQ(ErrorsOf(rows), std::vector<std::string>{
+                                "300001:1: a plan holds at most 100,000 sowings, and this row is "
+                                "one more: split the garden into several plans"});
+}
+
 }  // namespace
 }  // namespace plotmere
