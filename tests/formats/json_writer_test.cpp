@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "formats/json_object_stream.h"
+
 namespace plotmere {
 namespace {
 
@@ -20,6 +22,22 @@ TEST(JsonWriter, WritesReplacementCharactersForBytesThatAreNotUtf8) {
   EXPECT_EQ(out.str(),
             "{\n  \"name\": \"gar\xEF\xBF\xBD"
             "den \xEF\xBF\xBD\",\n  \"crop\": \"KALE\"\n}\n");
+}
+
+// The same for the plan's document, written member by member.
+TEST(JsonWriter, StreamedObjectsWriteReplacementCharactersToo) {
+  std::ostringstream out;
+  JsonObjectStream stream(out);
+  ASSERT_NO_THROW(stream.Member("name",
+                                "gar\xFF"
+                                "den"));
+  stream.BeginArray("rows");
+  ASSERT_NO_THROW(stream.Element("\xC3"));
+  stream.EndArray();
+  stream.End();
+  EXPECT_EQ(out.str(),
+            "{\n  \"name\": \"gar\xEF\xBF\xBD"
+            "den\",\n  \"rows\": [\n    \"\xEF\xBF\xBD\"\n  ]\n}\n");
 }
 
 }  // namespace

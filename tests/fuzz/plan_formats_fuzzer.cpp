@@ -47,11 +47,11 @@ void WriteEveryFormat(const Garden& garden) {
   RequirePlainText("text", PlanText(garden, calendar, shopping));
 
   std::ostringstream csv;
-  WriteCsv(csv, CalendarRecords(garden, calendar));
+  WriteCsv(csv, CalendarFieldNames(), CalendarRecords(garden, calendar));
   RequirePlainText("CSV", csv.str(), true);
 
   std::ostringstream json;
-  WriteJson(json, PlanJson(garden, calendar, shopping));
+  WritePlanJson(json, garden, calendar, shopping);
   RequireJson("JSON", json.str());
 
   if (!calendar.entries.empty()) {
