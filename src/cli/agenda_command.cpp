@@ -32,7 +32,8 @@ class AgendaCommand : public Subcommand {
     app.add_option("FILE", file_, "The plan file (TOML); see plotmere(1)")
         ->type_name("")
         ->required();
-    app.add_option("--date", date_, "The first day (YYYY-MM-DD, or MM-DD this year; default today)")
+    app.add_option("--date", date_,
+                   "The first day (YYYY-MM-DD, or MM-DD nearest today; default today)")
         ->type_name("DATE");
     app.add_option("--days", days_, "How many days from it (1-366, default 14)")
         ->type_name("N")
@@ -41,7 +42,7 @@ class AgendaCommand : public Subcommand {
 
   int Run(const CommandContext& context) override {
     const std::chrono::sys_days from =
-        DateArgument("--date", date_, context.today).value_or(context.today);
+        DayArgument("--date", date_, context.today).value_or(context.today);
     const std::optional<LoadedPlan> plan = LoadPlan(file_, context);
     if (!plan) return kFailure;
     RequireFrostDates(*plan);

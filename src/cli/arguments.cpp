@@ -47,6 +47,36 @@ Number DecimalValue(std::string_view text) {
   return negative ? -value : value;
 }
 
+// The text as a date, its year still to come for MM-DD.
+std::optional<TypedDate> TypedDateArgument(std::string_view option,
+                                           const std::optional<std::string>& typed) {
+  if (!typed) return std::nullopt;
+  std::optional<TypedDate> date = ReadTypedDate(*typed);
+  if (!date) {
+    throw UsageError(std::string(option) + ": '" + *typed +
+                     "' is not a date; give YYYY-MM-DD or MM-DD");
+  }
+  return date;
+}
+
+// The day the rules gave, if its month has it.
+std::chrono::sys_days Day(std::string_view option, const std::string& text, const TypedDate& typed,
+                          std::chrono::year_month_day day) {
+  if (day.ok()) {
+    const int year = static_cast<int>(day.year());
+    if (year >= kFirstYear && year <= kLastYear) return day;
+    throw UsageError(std::string(option) + ": " + text + " is not a date from the year " +
+                     std::to_string(kFirstYear) + " to " + std::to_string(kLastYear));
+  }
+  const std::string month = MonthLengthText(day.year() / day.month());
+  if (typed.year) {
+    throw UsageError(std::string(option) + ": '" + text + "' is not a date: " + month);
+  }
+  throw UsageError(std::string(option) + ": '" + text + "' means " +
+                   std::to_string(static_cast<int>(day.year())) + " here, and " + month +
+                   "; give YYYY-MM-DD");
+}
+
 }  // namespace
 
 std::size_t CropArgument(std::span<const PlantingCrop> crops, std::string_view typed) {
@@ -77,24 +107,33 @@ RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, Un
   return row;
 }
 
-std::optional<std::chrono::sys_days> DateArgument(std::string_view option,
-                                                  const std::optional<std::string>& typed,
-                                                  std::chrono::sys_days today) {
-  if (!typed) return std::nullopt;
-  const std::optional<std::chrono::sys_days> date =
-      ParseDate(*typed, std::chrono::year_month_day{today}.year());
-  const std::string start = std::string(option) + ": ";
-  if (date) {
-    const int given = static_cast<int>(std::chrono::year_month_day{*date}.year());
-    if (given >= kFirstYear && given <= kLastYear) return date;
-    throw UsageError(start + *typed + " is not a date from the year " + std::to_string(kFirstYear) +
-                     " to " + std::to_string(kLastYear));
+std::optional<std::chrono::sys_days> DayArgument(std::string_view option,
+                                                 const std::optional<std::string>& typed,
+                                                 std::chrono::sys_days today) {
+  const std::optional<TypedDate> date = TypedDateArgument(option, typed);
+  if (!date) return std::nullopt;
+  return Day(option, *typed, *date, NearestOccurrence(today, *date));
+}
+
+FrostDates FrostDateArguments(const std::optional<std::string>& lastFrost,
+                              const std::optional<std::string>& firstFrost,
+                              std::chrono::sys_days today, const TypedFrostDates& otherwise) {
+  const std::optional<TypedDate> lastSpring = TypedDateArgument("--last-frost", lastFrost);
+  const std::optional<TypedDate> firstFall = TypedDateArgument("--first-frost", firstFrost);
+  const TypedFrostDates typed{lastFrost ? lastSpring : otherwise.lastSpring,
+                              firstFrost ? firstFall : otherwise.firstFall};
+  const SeasonDays season = TypedSeason(today, typed);
+  FrostDates frosts;
+  // A station's dates are real days of every year: only a typed one can miss its month.
+  if (season.lastSpring) {
+    frosts.lastSpring =
+        Day("--last-frost", lastFrost.value_or(""), *typed.lastSpring, *season.lastSpring);
   }
-  if (*typed == "02-29") {
-    throw UsageError(start + "02-29 is a day only in a leap year; give the year too, as in " +
-                     "2028-02-29");
+  if (season.firstFall) {
+    frosts.firstFall =
+        Day("--first-frost", firstFrost.value_or(""), *typed.firstFall, *season.firstFall);
   }
-  throw UsageError(start + "'" + *typed + "' is not a date; give YYYY-MM-DD or MM-DD");
+  return frosts;
 }
 
 }  // namespace plotmere::cli

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "planting/coming_season.h"
+#include "planting/frost_dates.h"
 #include "planting/metric.h"
 #include "planting/planting_crop.h"
 
@@ -26,10 +28,16 @@ struct RowLength {
 // (0.3048 metres), and short enough that every amount of the crop stays finite.
 RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, UnitSystem units);
 
-// YYYY-MM-DD, or MM-DD of today's year; no value without text. option names the option in the
-// message of a UsageError.
-std::optional<std::chrono::sys_days> DateArgument(std::string_view option,
-                                                  const std::optional<std::string>& typed,
-                                                  std::chrono::sys_days today);
+// A date that is not a frost date: YYYY-MM-DD, or MM-DD for its occurrence nearest today. No
+// value without text; option names the option in the message of a UsageError.
+std::optional<std::chrono::sys_days> DayArgument(std::string_view option,
+                                                 const std::optional<std::string>& typed,
+                                                 std::chrono::sys_days today);
+
+// The frost dates of --last-frost and --first-frost, typed as YYYY-MM-DD or as MM-DD of the
+// coming season; a frost not given is taken from `otherwise` (a station's), if it has one.
+FrostDates FrostDateArguments(const std::optional<std::string>& lastFrost,
+                              const std::optional<std::string>& firstFrost,
+                              std::chrono::sys_days today, const TypedFrostDates& otherwise = {});
 
 }  // namespace plotmere::cli

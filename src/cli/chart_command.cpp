@@ -50,7 +50,7 @@ class ChartCommand : public Subcommand {
         ->check(CLI::IsMember({"letter", "a4"}));
     AddOutputOption(app, output_);
     app.add_option("--date", date_,
-                   "Mark this day (YYYY-MM-DD, or MM-DD this year); text charts mark today "
+                   "Mark this day (YYYY-MM-DD, or MM-DD nearest today); text charts mark today "
                    "without it")
         ->type_name("DATE");
     app.add_option("--color", colour_, "Colours in a text chart: auto|always|never (default auto)")
@@ -59,7 +59,7 @@ class ChartCommand : public Subcommand {
   }
 
   int Run(const CommandContext& context) override {
-    const std::optional<std::chrono::sys_days> date = DateArgument("--date", date_, context.today);
+    const std::optional<std::chrono::sys_days> date = DayArgument("--date", date_, context.today);
     const Format format = format_.Chosen();
     if (paper_ && format != Format::Pdf) throw UsageError("--paper is for --format pdf");
     if (format == Format::Pdf && !output_ && context.outIsTerminal) {

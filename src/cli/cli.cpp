@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -74,7 +75,10 @@ Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std
   bool quick = false;
   app.add_flag("-q,--quick", quick, "Start the full-screen planner at the crop list");
   app.require_subcommand(0, 1);
-  app.footer("Dates are YYYY-MM-DD, or MM-DD for that day this year. See plotmere(1).");
+  app.footer(
+      "Dates are YYYY-MM-DD or MM-DD. A frost date as MM-DD is of the coming season, whose "
+      "first fall frost is today or later; any other MM-DD is the one nearest today. See "
+      "plotmere(1).");
 
   std::vector<std::unique_ptr<Subcommand>> subcommands;
   for (SubcommandMaker make : Subcommands()) subcommands.push_back(make(app));
@@ -104,21 +108,21 @@ Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std
     return {Next::ClassicQuick, kSuccess};
   }
 
+  const auto chosen = std::find_if(subcommands.begin(), subcommands.end(),
+                                   [](const auto& subcommand) { return subcommand->Chosen(); });
+  if (chosen == subcommands.end()) return {Next::Classic, kSuccess};
   const std::vector<PlantingCrop> crops = LoadBuiltInCrops();
-  const CommandContext context = ContextOf(out, err, crops);
-  for (const auto& subcommand : subcommands) {
-    if (!subcommand->Chosen()) continue;
-    try {
-      const int status = subcommand->Run(context);
-      return {Next::Exit, status == kSuccess ? WrittenStatus(out, err) : status};
-    } catch (const UsageError& error) {
-      return {Next::Exit, UsageFailure(err, error.what())};
-    } catch (const Failure& error) {
-      ReportFailure(err, error.what());
-      return {Next::Exit, kFailure};
-    }
+  try {
+    // Inside the command's failures: a PLOTMERE_TODAY that is no date is one.
+    const CommandContext context = ContextOf(out, err, crops);
+    const int status = (*chosen)->Run(context);
+    return {Next::Exit, status == kSuccess ? WrittenStatus(out, err) : status};
+  } catch (const UsageError& error) {
+    return {Next::Exit, UsageFailure(err, error.what())};
+  } catch (const Failure& error) {
+    ReportFailure(err, error.what());
+    return {Next::Exit, kFailure};
   }
-  return {Next::Classic, kSuccess};
 }
 
 }  // namespace plotmere::cli

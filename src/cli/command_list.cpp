@@ -11,11 +11,12 @@ std::unique_ptr<Subcommand> AddPlanCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddAgendaCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddInitCommand(CLI::App& parent);
 std::unique_ptr<Subcommand> AddChartCommand(CLI::App& parent);
+std::unique_ptr<Subcommand> AddFrostCommand(CLI::App& parent);
 
 std::span<const SubcommandMaker> Subcommands() {
   static constexpr std::array kMakers = {
-      &AddCropsCommand,  &AddReportCommand, &AddPlanCommand,
-      &AddAgendaCommand, &AddInitCommand,   &AddChartCommand,
+      &AddCropsCommand, &AddReportCommand, &AddPlanCommand,  &AddAgendaCommand,
+      &AddInitCommand,  &AddChartCommand,  &AddFrostCommand,
   };
   return kMakers;
 }

@@ -87,7 +87,7 @@ class PlanCommand : public Subcommand {
         if (calendar.entries.empty()) {
           throw Failure(file_ + ": no row has a dated task, so there is no calendar to write");
         }
-        text = IcsCalendar(CalendarEvents(garden, calendar),
+        text = IcsCalendar(CalendarEvents(garden, calendar, file_),
                            {PLOTMERE_VERSION, StampTime(context), remindDays_});
         break;
     }

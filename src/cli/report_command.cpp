@@ -1,5 +1,5 @@
 // plotmere report CROP LENGTH: the planting report as text, CSV or JSON, with dates from the
-// frosts given.
+// frosts given or from the weather station nearest the garden.
 
 #include <optional>
 #include <string>
@@ -7,12 +7,15 @@
 
 #include "cli/arguments.h"
 #include "cli/command_errors.h"
+#include "cli/near_station.h"
 #include "cli/output_format.h"
 #include "cli/subcommand.h"
 #include "formats/csv_writer.h"
 #include "formats/json_writer.h"
 #include "formats/report_record.h"
 #include "formats/text_writer.h"
+#include "frost/nearest_stations.h"
+#include "frost/station_words.h"
 #include "planting/frost_dates.h"
 
 namespace plotmere::cli {
@@ -27,15 +30,23 @@ class ReportCommand : public Subcommand {
                    "row length in feet")
         ->type_name("");
     app.add_option("--last-frost", lastFrost_,
-                   "Your last spring frost (YYYY-MM-DD, or MM-DD this year): dates for spring")
+                   "Your last spring frost (YYYY-MM-DD, or MM-DD of the coming season): dates "
+                   "for spring")
         ->type_name("DATE");
     app.add_option("--first-frost", firstFrost_,
-                   "Your first fall frost (YYYY-MM-DD, or MM-DD this year): the fall sowing date")
+                   "Your first fall frost (YYYY-MM-DD, or MM-DD of the coming season): the fall "
+                   "sowing date")
         ->type_name("DATE");
+    app.add_option("--near", near_,
+                   "Both frost dates from the weather station nearest POSITION (latitude then "
+                   "longitude, as 43.07,-89.40); a frost given as well wins")
+        ->type_name("POSITION");
     app.add_flag("--metric", metric_, "LENGTH in metres, and every amount in metric units");
   }
 
   int Run(const CommandContext& context) override {
+    // The options first: a mistyped date must not pass for words of the crop's name.
+    const FrostDates frosts = Frosts(context.today);
     if (words_.size() < 2) {
       throw UsageError("report needs a crop and a row length, as in 'plotmere report tomatoes 20'");
     }
@@ -48,12 +59,6 @@ class ReportCommand : public Subcommand {
     const PlantingCrop& crop = context.crops[place];
     const UnitSystem units = metric_ ? UnitSystem::Metric : UnitSystem::Imperial;
     const RowLength row = RowLengthArgument(crop, words_.back(), units);
-
-    const FrostDates frosts{DateArgument("--last-frost", lastFrost_, context.today),
-                            DateArgument("--first-frost", firstFrost_, context.today)};
-    if (const std::optional<std::string> problem = FrostDatesProblem(frosts)) {
-      throw UsageError(*problem);
-    }
 
     const PlantingReport report{crop, place, ComputePlanting(crop, row.rowFeet, frosts), units,
                                 row.typedLength};
@@ -72,10 +77,33 @@ class ReportCommand : public Subcommand {
   }
 
  private:
+  FrostDates Frosts(std::chrono::sys_days today) const {
+    TypedFrostDates station;
+    if (near_) {
+      // Given both frosts, the station has nothing to give; the position is still checked.
+      if (lastFrost_ && firstFrost_) {
+        PositionArgument("--near", *near_);
+      } else {
+        const NearbyStation nearest =
+            NearestStations(PositionArgument("--near", *near_), 1).front();
+        if (const std::optional<std::string> unfit = UnfitStation(nearest)) {
+          throw Failure("--near: " + *unfit + "; give --last-frost and --first-frost");
+        }
+        station = StationFrostDates(*nearest.station);
+      }
+    }
+    const FrostDates frosts = FrostDateArguments(lastFrost_, firstFrost_, today, station);
+    if (const std::optional<std::string> problem = FrostDatesProblem(frosts)) {
+      throw UsageError(*problem);
+    }
+    return frosts;
+  }
+
   FormatOption format_;
   std::vector<std::string> words_;
   std::optional<std::string> lastFrost_;
   std::optional<std::string> firstFrost_;
+  std::optional<std::string> near_;
   bool metric_ = false;
 };
 

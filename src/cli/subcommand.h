@@ -24,7 +24,7 @@ struct CommandContext {
   int width = 80;                               // the columns text on standard output may take
   bool utf8 = false;                            // the user's locale writes UTF-8
   ColourSupport colours = ColourSupport::None;  // on standard output; none with NO_COLOR
-  std::chrono::sys_days today{};                // as the user's clock and time zone say
+  std::chrono::sys_days today{};                // PLOTMERE_TODAY, or the user's clock and zone
   std::chrono::sys_seconds now{};
   const char* sourceDateEpoch = nullptr;  // SOURCE_DATE_EPOCH, null when unset
   Paper paper = Paper::Letter;            // the locale's, for a PDF when none is asked for

@@ -1,5 +1,6 @@
 #include "formats/plan_ics.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "formats/plan_text.h"
@@ -50,7 +51,12 @@ std::string Description(const GardenRow& row, const Task& task, const RowWords& 
 
 }  // namespace
 
-std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar& calendar) {
+std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar& calendar,
+                                     const std::string& planFile) {
+  // Without a name, UIDs would begin with a dot: hidden files to some calendars, and the same
+  // for every unnamed garden.
+  const std::string name =
+      garden.name.empty() ? std::filesystem::path(planFile).stem().string() : garden.name;
   const std::optional<std::chrono::year> season = SeasonYear(garden.frosts);
   const std::string year = season ? std::to_string(static_cast<int>(*season)) : "";
 
@@ -61,7 +67,7 @@ std::vector<IcsEvent> CalendarEvents(const Garden& garden, const SeasonCalendar&
     const GardenRow& row = garden.rows[entry.row];
     if (!words[entry.row]) words[entry.row] = WordsOf(garden, row);
     const std::string numberOfCrop = std::to_string(row.numberOfCrop);
-    events.push_back({IcsUid({garden.name, year, garden.CropOf(row).record.name, numberOfCrop,
+    events.push_back({IcsUid({name, year, garden.CropOf(row).record.name, numberOfCrop,
                               TaskMachineName(entry.task.kind)}),
                       entry.task.date, TaskSummary(entry.task, row),
                       Description(row, entry.task, *words[entry.row])});

@@ -10,7 +10,7 @@ namespace plotmere {
 
 const char* const kNoFrostDates =
     "the plan has no frost dates, so its tasks have no dates; set last_spring_frost and "
-    "first_fall_frost at the top of the plan";
+    "first_fall_frost at the top of the plan (plotmere frost LAT,LON finds them)";
 
 namespace {
 

@@ -1,17 +1,48 @@
 #include "garden/starting_plan.h"
 
-#include <cstdio>
+#include <utility>
+
+#include "planting/coming_season.h"
+#include "planting/date_text.h"
 
 #include "base/utf8.h"
 
 namespace plotmere {
 namespace {
 
-std::string TomlDate(std::chrono::year year, std::chrono::month_day day) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(year),
-                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-  return text;
+constexpr std::size_t kCommentWidth = 96;
+
+// The text as "# " lines, broken at blanks.
+std::string CommentLines(std::string_view text) {
+  std::string lines;
+  std::string line = "#";
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view word = text.substr(start, end - start);
+    if (line.size() > 1 && line.size() + 1 + word.size() > kCommentWidth) {
+      lines += line + "\n";
+      line = "#";
+    }
+    line += " ";
+    line += word;
+    start = end + 1;
+  }
+  return lines + line + "\n";
+}
+
+std::string FrostLines(const StartingFrosts& frosts) {
+  std::string comment = frosts.about.empty() ? "" : frosts.about + " ";
+  if (frosts.placeholders) {
+    comment +=
+        "Placeholders: set your own frost dates, the average last frost of spring and "
+        "first frost of fall where you garden. ";
+  }
+  comment += "Top-level keys go here, before the first [[row]].";
+  const std::string mark = frosts.placeholders ? "   # placeholder: set your own" : "";
+  return CommentLines(comment) + "last_spring_frost = " + DateText(*frosts.dates.lastSpring) +
+         mark + "\n" + "first_fall_frost = " + DateText(*frosts.dates.firstFall) +
+         (frosts.placeholders ? " " : "") + mark + "\n";
 }
 
 // A TOML basic string of the text that the plan reader takes back: without the control
@@ -29,27 +60,22 @@ std::string TomlString(std::string_view text) {
 
 }  // namespace
 
-std::chrono::year ComingSeasonYear(std::chrono::year_month_day today) {
-  const std::chrono::year_month_day frost = today.year() / kPlaceholderLastSpringFrost;
-  return today <= frost ? today.year() : today.year() + std::chrono::years{1};
+StartingFrosts PlaceholderFrosts(std::chrono::sys_days today, std::string about) {
+  // The placeholders are real days of every year.
+  const SeasonDays season =
+      ComingSeason(today, {kPlaceholderLastSpringFrost, kPlaceholderFirstFallFrost});
+  return {{*season.lastSpring, *season.firstFall}, true, std::move(about)};
 }
 
-std::string StartingPlan(std::chrono::year season, std::string_view name) {
+std::string StartingPlan(const StartingFrosts& frosts, std::string_view name) {
   return "# A garden plan for plotmere. `plotmere plan FILE` shows its report, shopping list and\n"
          "# calendar; `plotmere agenda FILE` what is due; plotmere(1) lists every key.\n"
          "\n"
          "name = " +
          TomlString(name) +
          "   # keeps the calendar events of two gardens apart\n"
-         "\n"
-         "# Placeholders: set your own frost dates, the average last frost of spring and first\n"
-         "# frost of fall where you garden. Top-level keys go here, before the first [[row]].\n"
-         "last_spring_frost = " +
-         TomlDate(season, kPlaceholderLastSpringFrost) +
-         "   # placeholder: set your own\n"
-         "first_fall_frost = " +
-         TomlDate(season, kPlaceholderFirstFallFrost) +
-         "    # placeholder: set your own\n"
+         "\n" +
+         FrostLines(frosts) +
          "units = \"imperial\"   # or \"metric\": row lengths in metres, amounts in metric\n"
          "\n"
          "# One [[row]] for each row you plant: a crop (a name, singular or plural, in any case)\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "planting/frost_dates.h"
+
 namespace plotmere {
 
 // The placeholder frost dates, as month and day.
@@ -13,12 +15,19 @@ constexpr std::chrono::month_day kPlaceholderLastSpringFrost{std::chrono::April,
 constexpr std::chrono::month_day kPlaceholderFirstFallFrost{std::chrono::October,
                                                             std::chrono::day{15}};
 
-// The year of the season to come: this year's until its placeholder last spring frost has
-// passed, then next year's.
-std::chrono::year ComingSeasonYear(std::chrono::year_month_day today);
+// The frost dates a new plan starts with, and the comment above them.
+struct StartingFrosts {
+  FrostDates dates;  // both known
+  bool placeholders = true;
+  // Where the dates come from, or why there are placeholders; wrapped into comment lines. Empty
+  // for the plain placeholders.
+  std::string about;
+};
 
-// A commented plan of two rows for that season's year, with the placeholder frost dates to be
-// replaced by the user's own, and a crop of the user's own to copy.
-std::string StartingPlan(std::chrono::year season, std::string_view name);
+// The placeholder frost dates of the coming season, with what `about` says.
+StartingFrosts PlaceholderFrosts(std::chrono::sys_days today, std::string about = "");
+
+// A commented plan of two rows with those frost dates, and a crop of the user's own to copy.
+std::string StartingPlan(const StartingFrosts& frosts, std::string_view name);
 
 }  // namespace plotmere

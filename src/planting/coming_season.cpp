@@ -49,4 +49,45 @@ SeasonDays ComingSeason(sys_days today, const MonthDayFrosts& frosts) {
   }
 }
 
+SeasonDays TypedSeason(sys_days today, const TypedFrostDates& typed) {
+  const auto full = [](const std::optional<TypedDate>& date) -> std::optional<year_month_day> {
+    if (!date || !date->year) return std::nullopt;
+    return *date->year / date->month / date->day;
+  };
+  const auto monthDay = [](const std::optional<TypedDate>& date) {
+    return date ? std::optional(date->month / date->day) : std::nullopt;
+  };
+  const std::optional<year_month_day> spring = full(typed.lastSpring);
+  const std::optional<year_month_day> fall = full(typed.firstFall);
+  if (spring && typed.firstFall && !fall) {
+    return {spring, FallAfter(DayOf(*spring), *monthDay(typed.firstFall))};
+  }
+  if (fall && typed.lastSpring && !spring) {
+    return {SpringBefore(DayOf(*fall), *monthDay(typed.lastSpring)), fall};
+  }
+  if (spring || fall) return {spring, fall};
+  return ComingSeason(today, {monthDay(typed.lastSpring), monthDay(typed.firstFall)});
+}
+
+year_month_day NearestOccurrence(sys_days today, const TypedDate& typed) {
+  if (typed.year) return *typed.year / typed.month / typed.day;
+  constexpr std::chrono::days kFurthestBack{182};
+  constexpr std::chrono::days kFurthestAhead{183};
+  // Occurrences are at most 366 days apart, so one at least is in the 366 days of the window.
+  const year thisYear = year_month_day{today}.year();
+  std::optional<year_month_day> nearest;
+  std::chrono::days nearestAhead{};
+  for (year y = thisYear - std::chrono::years{1}; y <= thisYear + std::chrono::years{1};
+       y += std::chrono::years{1}) {
+    const year_month_day candidate = y / typed.month / typed.day;
+    const std::chrono::days ahead = DayOf(candidate) - today;
+    if (ahead < -kFurthestBack || ahead > kFurthestAhead) continue;
+    if (!nearest || std::chrono::abs(ahead) < std::chrono::abs(nearestAhead)) {
+      nearest = candidate;
+      nearestAhead = ahead;
+    }
+  }
+  return *nearest;
+}
+
 }  // namespace plotmere

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 
+#include "planting/date_text.h"
 #include "planting/frost_dates.h"
 
 namespace plotmere {
@@ -30,5 +31,17 @@ struct SeasonDays {
   std::optional<std::chrono::year_month_day> firstFall;
 };
 SeasonDays ComingSeason(std::chrono::sys_days today, const MonthDayFrosts& frosts);
+
+// Frost dates as typed: one in full keeps its year and places an MM-DD beside it in its season;
+// two MM-DD, or one alone, are of the coming season.
+struct TypedFrostDates {
+  std::optional<TypedDate> lastSpring;
+  std::optional<TypedDate> firstFall;
+};
+SeasonDays TypedSeason(std::chrono::sys_days today, const TypedFrostDates& typed);
+
+// Any other date: in full as it is, or as MM-DD the occurrence nearest today, up to 182 days back
+// or 183 ahead (of two as far, the nearer). It may be a date that is not ok(), as above.
+std::chrono::year_month_day NearestOccurrence(std::chrono::sys_days today, const TypedDate& typed);
 
 }  // namespace plotmere

@@ -17,6 +17,13 @@ std::optional<int> Digits(std::string_view text, std::size_t digits) {
   return value;
 }
 
+std::string_view MonthName(std::chrono::month month) {
+  constexpr std::array<std::string_view, 12> names = {
+      "January", "February", "March",     "April",   "May",      "June",
+      "July",    "August",   "September", "October", "November", "December"};
+  return names[static_cast<unsigned>(month) - 1];
+}
+
 }  // namespace
 
 std::string DateText(std::chrono::sys_days date) {
@@ -43,25 +50,34 @@ std::string TaskDays(const Task& task) {
   return days;
 }
 
-std::optional<std::chrono::sys_days> ParseDate(std::string_view text,
-                                               std::chrono::year currentYear) {
-  std::optional<int> year = static_cast<int>(currentYear);
+std::string MonthDayText(std::chrono::month_day day) {
+  return std::string(MonthName(day.month())) + " " +
+         std::to_string(static_cast<unsigned>(day.day()));
+}
+
+std::string MonthLengthText(std::chrono::year_month month) {
+  const std::chrono::year_month_day_last last{month.year(),
+                                              std::chrono::month_day_last{month.month()}};
+  return std::string(MonthName(month.month())) + " " +
+         std::to_string(static_cast<int>(month.year())) + " has " +
+         std::to_string(static_cast<unsigned>(last.day())) + " days";
+}
+
+std::optional<TypedDate> ReadTypedDate(std::string_view text) {
+  TypedDate date;
   if (text.size() == 10) {
-    if (text[4] != '-') return std::nullopt;
-    year = Digits(text.substr(0, 4), 4);
+    const std::optional<int> year = Digits(text.substr(0, 4), 4);
+    if (!year || text[4] != '-') return std::nullopt;
+    date.year = std::chrono::year{*year};
     text.remove_prefix(5);
-  } else if (text.size() == 5 && text == "02-29") {
-    return std::nullopt;
   }
   if (text.size() != 5 || text[2] != '-') return std::nullopt;
   const std::optional<int> month = Digits(text.substr(0, 2), 2);
   const std::optional<int> day = Digits(text.substr(3), 2);
-  if (!year || !month || !day) return std::nullopt;
-  const std::chrono::year_month_day ymd{std::chrono::year{*year},
-                                        std::chrono::month{static_cast<unsigned>(*month)},
-                                        std::chrono::day{static_cast<unsigned>(*day)}};
-  if (!ymd.ok()) return std::nullopt;
-  return std::chrono::sys_days{ymd};
+  if (!month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31) return std::nullopt;
+  date.month = std::chrono::month{static_cast<unsigned>(*month)};
+  date.day = std::chrono::day{static_cast<unsigned>(*day)};
+  return date;
 }
 
 }  // namespace plotmere

@@ -24,9 +24,21 @@ std::string DayAndDate(std::chrono::sys_days date);
 // "Tue 2027-04-20", or "Mon 2027-06-21 to Mon 2027-07-19" for a range.
 std::string TaskDays(const Task& task);
 
-// YYYY-MM-DD, or MM-DD for that day of currentYear. 02-29 has no value without its year, since
-// it names no day in three years of four.
-std::optional<std::chrono::sys_days> ParseDate(std::string_view text,
-                                               std::chrono::year currentYear);
+// "May 1".
+std::string MonthDayText(std::chrono::month_day day);
+// "February 2027 has 28 days".
+std::string MonthLengthText(std::chrono::year_month month);
+
+// A date as typed: YYYY-MM-DD, or MM-DD, whose year the rules of its use give (see
+// coming_season.h). Until its year is known, a day past the end of a short month (02-29, 04-31)
+// cannot be told from a real one.
+struct TypedDate {
+  std::optional<std::chrono::year> year;
+  std::chrono::month month;
+  std::chrono::day day;
+};
+
+// A month 01-12 and a day 01-31; no value for any other text.
+std::optional<TypedDate> ReadTypedDate(std::string_view text);
 
 }  // namespace plotmere

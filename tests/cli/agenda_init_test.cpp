@@ -46,12 +46,12 @@ TEST_F(Agenda, NeedsDatesAndTakesOnlyGoodOptions) {
   EXPECT_EQ(undated.status, 1);
   EXPECT_EQ(undated.err, "plotmere: " + PathOf("garden.toml") +
                              ": the plan has no frost dates, so its tasks have no dates; set "
-                             "last_spring_frost and first_fall_frost at the top of the plan\n");
+                             "last_spring_frost and first_fall_frost at the top of the plan (plotmere frost LAT,LON finds them)\n");
   const std::string plan = Write("dated.toml", kWorkedExample);
   const CommandRun date = RunPlotmere({"agenda", plan, "--date", "2027-02-30"});
   EXPECT_EQ(date.status, 2);
   EXPECT_EQ(date.err,
-            "plotmere: --date: '2027-02-30' is not a date; give YYYY-MM-DD or MM-DD\n"
+            "plotmere: --date: '2027-02-30' is not a date: February 2027 has 28 days\n"
             "Try 'plotmere --help'.\n");
   EXPECT_EQ(RunPlotmere({"agenda", plan, "--days", "0"}).status, 2);
   EXPECT_EQ(RunPlotmere({"agenda", plan, "--days", "367"}).status, 2);

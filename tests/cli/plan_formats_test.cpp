@@ -119,7 +119,7 @@ TEST_F(PlanFormats, WithoutFrostDatesEveryFormatSaysWhyInTheSameSentence) {
   const std::string plan = Write("undated.toml", Row("beets", "10"));
   const std::string why =
       "the plan has no frost dates, so its tasks have no dates; set last_spring_frost and "
-      "first_fall_frost at the top of the plan";
+      "first_fall_frost at the top of the plan (plotmere frost LAT,LON finds them)";
   const std::string onStderr = "plotmere: " + plan + ": " + why + "\n";
 
   const CommandRun csv = RunPlotmere({"plan", plan, "--format", "csv"});

@@ -215,6 +215,19 @@ TEST_F(PlanIcs, ASeasonAcrossNewYearIsTheSpringFrostsYear) {
   EXPECT_NE(json.out.find("\n  \"season\": 2027,\n"), std::string::npos) << json.out;
 }
 
+TEST_F(PlanIcs, AnUnnamedPlansUidsBeginWithItsFilesName) {
+  const std::string plan = "last_spring_frost = 2027-04-20\n" + Row("corn", "5");
+  const std::vector<std::string> allotment = Uids(Ics(Write("allotment.toml", plan)));
+  EXPECT_NE(
+      std::find(allotment.begin(), allotment.end(), "allotment.2027.CORN.1.sow-outdoors@plotmere"),
+      allotment.end());
+  // Escaped as a name is: a dot of the file's name would end the UID's first part.
+  const std::vector<std::string> backyard = Uids(Ics(Write("my.back yard.toml", plan)));
+  EXPECT_NE(std::find(backyard.begin(), backyard.end(),
+                      "my%2Eback%20yard.2027.CORN.1.sow-outdoors@plotmere"),
+            backyard.end());
+}
+
 TEST_F(PlanIcs, NeedsFrostDatesAndAGoodSourceDateEpoch) {
   const CommandRun undated =
       RunPlotmere({"plan", Write("garden.toml", Row("beets", "10")), "--format", "ics"});
@@ -222,7 +235,7 @@ TEST_F(PlanIcs, NeedsFrostDatesAndAGoodSourceDateEpoch) {
   EXPECT_EQ(undated.out, "");
   EXPECT_EQ(undated.err, "plotmere: " + PathOf("garden.toml") +
                              ": the plan has no frost dates, so its tasks have no dates; set "
-                             "last_spring_frost and first_fall_frost at the top of the plan\n");
+                             "last_spring_frost and first_fall_frost at the top of the plan (plotmere frost LAT,LON finds them)\n");
 
   // POTATOES have no schedule, so not one task to put in a calendar.
   const CommandRun empty = RunPlotmere(

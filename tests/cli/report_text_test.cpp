@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "command_line.h"
+#include "support/scoped_environment.h"
 
 namespace plotmere::test {
 namespace {
@@ -202,18 +202,16 @@ TEST(ReportText, WithoutFrostDatesHasNoDates) {
             "of your first fall frost.");
 }
 
-TEST(ReportText, TakesADayOfTheCurrentYear) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::string year = std::to_string(local.tm_year + 1900);
+TEST(ReportText, TakesADayOfTheComingSeason) {
+  ScopedEnvironment environment;
+  // In December, April 20 is next year's: 6 weeks before it, TOMATOES are sown on 2027-03-09.
+  environment.Set("PLOTMERE_TODAY", "2026-12-20");
   const std::vector<std::string> lines =
       LinesFrom({"report", "tomato", "20", "--last-frost", "04-20"}, "Sow indoors", 1);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find(" " + year + "-03-09 (6 weeks before the last spring frost, "),
-            std::string::npos)
-      << lines[0];
-  EXPECT_TRUE(lines[0].ends_with(" " + year + "-04-20).")) << lines[0];
+  EXPECT_EQ(lines[0],
+            "Sow indoors no earlier than Tue 2027-03-09 (6 weeks before the last spring frost, "
+            "Tue 2027-04-20).");
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"plan", "garden.toml", "my garden.toml", "b"},
                   "plan does not take 'my garden.toml' 'b'"},
         UsageCase{{"repot", "tomato", "20"},
-                  "unknown command 'repot'; the commands are crops, report, plan, agenda, init "
-                  "and chart"},
+                  "unknown command 'repot'; the commands are crops, report, plan, agenda, init, "
+                  "chart and frost"},
         // Options given wrong.
         UsageCase{{"report", "tomato", "20", "--format", "xml"},
                   "--format takes text, csv or json, not 'xml'"},
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown crop '\\u001B]0;T\\u0007\\u001B[2Jx'; 'plotmere crops' lists the crops"},
         UsageCase{{"\x1B[2J"},
                   "unknown command '\\u001B[2J'; the commands are crops, report, plan, agenda, "
-                  "init and chart"},
+                  "init, chart and frost"},
         UsageCase{{"report", "squash", "20"}, "'squash' could be SUMMER SQUASH or WINTER SQUASH"},
         UsageCase{{"report", "beans", "20"},
                   "'beans' could be SNAP BEANS, POLE BEANS or LIMA BEANS"},
@@ -126,11 +126,35 @@ INSTANTIATE_TEST_SUITE_P(
                   "the row length 1e400 is too long: its amounts would not be finite"},
         // The dates.
         UsageCase{{"report", "tomato", "20", "--last-frost", "2027-02-30"},
-                  "--last-frost: '2027-02-30' is not a date; give YYYY-MM-DD or MM-DD"},
+                  "--last-frost: '2027-02-30' is not a date: February 2027 has 28 days"},
         UsageCase{{"report", "tomato", "20", "--first-frost", "tomorrow"},
                   "--first-frost: 'tomorrow' is not a date; give YYYY-MM-DD or MM-DD"},
         UsageCase{{"report", "tomato", "20", "--last-frost", "2027-02-29"},
-                  "--last-frost: '2027-02-29' is not a date; give YYYY-MM-DD or MM-DD"},
+                  "--last-frost: '2027-02-29' is not a date: February 2027 has 28 days"},
+        UsageCase{{"report", "tomato", "20", "--first-frost", "2027-04-31"},
+                  "--first-frost: '2027-04-31' is not a date: April 2027 has 30 days"},
+        UsageCase{{"report", "tomato", "20", "--last-frost", "2027-13-01"},
+                  "--last-frost: '2027-13-01' is not a date; give YYYY-MM-DD or MM-DD"},
+        // The options are read before the crop and the length, and a date's second word is
+        // taken for the length.
+        UsageCase{{"report", "snap", "beans", "20", "--last-frost", "April", "20"},
+                  "--last-frost: 'April' is not a date; give YYYY-MM-DD or MM-DD"},
+        UsageCase{{"report", "xyzzy", "20", "--near", "Madison"},
+                  "--near: 'Madison' is not a position; give latitude (-90 to 90) then longitude "
+                  "(-180 to 180) in decimal degrees, with a sign or with N/S and E/W, as in "
+                  "43.07,-89.40 or 43.07N,89.40W"},
+        UsageCase{{"frost", "43.07,-189.40"},
+                  "POSITION: '43.07,-189.40' is not a position; give latitude (-90 to 90) then "
+                  "longitude (-180 to 180) in decimal degrees, with a sign or with N/S and E/W, as "
+                  "in 43.07,-89.40 or 43.07N,89.40W"},
+        UsageCase{{"frost", "43.07N,-89.40W"},
+                  "POSITION: '43.07N,-89.40W' is not a position; give latitude (-90 to 90) then "
+                  "longitude (-180 to 180) in decimal degrees, with a sign or with N/S and E/W, as "
+                  "in 43.07,-89.40 or 43.07N,89.40W"},
+        UsageCase{{"frost", "43.07,-89.40", "--count", "0"},
+                  "--count takes a whole number from 1 to 20, not '0'"},
+        UsageCase{{"frost", "43.07,-89.40", "--count", "21"},
+                  "--count takes a whole number from 1 to 20, not '21'"},
         UsageCase{{"report", "tomato", "20", "--last-frost", "0000-10-09"},
                   "--last-frost: 0000-10-09 is not a date from the year 1900 to 9000"},
         UsageCase{{"report", "tomato", "20", "--first-frost", "9999-10-15"},
@@ -139,9 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "--last-frost: 1899-12-31 is not a date from the year 1900 to 9000"},
         UsageCase{{"agenda", "plan.toml", "--date", "9001-01-01"},
                   "--date: 9001-01-01 is not a date from the year 1900 to 9000"},
-        UsageCase{{"report", "tomato", "20", "--last-frost", "02-29"},
-                  "--last-frost: 02-29 is a day only in a leap year; give the year too, as in "
-                  "2028-02-29"},
         UsageCase{
             {"report", "tomato", "20", "--last-frost", "2027-04-20", "--first-frost", "2027-04-20"},
             "the first fall frost, 2027-04-20, is not after the last spring frost, "

@@ -55,8 +55,8 @@ void WriteEveryFormat(const Garden& garden) {
   RequireJson("JSON", json.str());
 
   if (!calendar.entries.empty()) {
-    const std::string ics =
-        IcsCalendar(CalendarEvents(garden, calendar), {"1.0", std::chrono::sys_seconds{}, 7});
+    const std::string ics = IcsCalendar(CalendarEvents(garden, calendar, "plan.toml"),
+                                        {"1.0", std::chrono::sys_seconds{}, 7});
     RequireIcsLines("iCalendar", ics);
   }
 

@@ -14,15 +14,45 @@ constexpr std::chrono::sys_days kToday{std::chrono::year{2026} / 12 / 20};
 
 using namespace std::chrono;
 
-TEST(StartingPlanTest, ComingSeasonTurnsAfterTheLastSpringFrost) {
-  EXPECT_EQ(ComingSeasonYear(2026y / December / 31), 2027y);
-  EXPECT_EQ(ComingSeasonYear(2027y / January / 1), 2027y);
-  EXPECT_EQ(ComingSeasonYear(2027y / April / 20), 2027y);
-  EXPECT_EQ(ComingSeasonYear(2027y / April / 21), 2028y);
+// The placeholders of the season 2027.
+StartingFrosts Placeholders() {
+  return PlaceholderFrosts(sys_days{2027y / January / 1});
+}
+
+TEST(StartingPlanTest, ComingSeasonTurnsAfterThePlaceholderFirstFallFrost) {
+  const auto spring = [](year_month_day today) {
+    return PlaceholderFrosts(sys_days{today}).dates.lastSpring;
+  };
+  EXPECT_EQ(spring(2026y / December / 31), sys_days{2027y / April / 20});
+  EXPECT_EQ(spring(2027y / April / 21), sys_days{2027y / April / 20});
+  EXPECT_EQ(spring(2027y / October / 15), sys_days{2027y / April / 20});
+  EXPECT_EQ(spring(2027y / October / 16), sys_days{2028y / April / 20});
+  EXPECT_EQ(PlaceholderFrosts(sys_days{2027y / October / 16}).dates.firstFall,
+            sys_days{2028y / October / 15});
+}
+
+TEST(StartingPlanTest, FrostDatesFromElsewhereSayWhereAndAreNoPlaceholders) {
+  const StartingFrosts station{{sys_days{2027y / May / 1}, sys_days{2027y / October / 9}},
+                               false,
+                               "The average frost dates of weather station USC00470273, 4.0 km "
+                               "away, from NOAA's climate normals of 1991-2020."};
+  const std::string text = StartingPlan(station, "garden");
+  // Broken into comment lines at blanks, none longer than the plan's 96 columns.
+  EXPECT_NE(text.find("\n# The average frost dates of weather station USC00470273, 4.0 km away, "
+                      "from NOAA's climate\n# normals of 1991-2020. Top-level keys go here, "
+                      "before the first [[row]].\nlast_spring_frost = 2027-05-01\n"
+                      "first_fall_frost = 2027-10-09\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("placeholder"), std::string::npos);
+  const PlanReading reading = ReadPlan(text, TheBuiltInCrops(), kToday);
+  EXPECT_TRUE(reading.errors.empty());
+  EXPECT_EQ(reading.plan.frosts.lastSpring, sys_days{2027y / May / 1});
+  EXPECT_EQ(reading.plan.frosts.firstFall, sys_days{2027y / October / 9});
 }
 
 TEST(StartingPlanTest, IsAPlanWithPlaceholderDates) {
-  const PlanReading reading = ReadPlan(StartingPlan(2027y, "garden"), TheBuiltInCrops(), kToday);
+  const PlanReading reading = ReadPlan(StartingPlan(Placeholders(), "garden"), TheBuiltInCrops(), kToday);
   for (const PlanError& error : reading.errors) {
     ADD_FAILURE() << error.position.line << ":" << error.position.column << ": " << error.message;
   }
@@ -38,10 +68,10 @@ TEST(StartingPlanTest, IsAPlanWithPlaceholderDates) {
 }
 
 TEST(StartingPlanTest, NameIsQuotedSafely) {
-  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "a \"b\" c:\\d"), TheBuiltInCrops(), kToday).plan.name,
+  EXPECT_EQ(ReadPlan(StartingPlan(Placeholders(), "a \"b\" c:\\d"), TheBuiltInCrops(), kToday).plan.name,
             "a \"b\" c:\\d");
   // A plan holds no control characters, so a name made of a file's name drops them.
-  EXPECT_EQ(ReadPlan(StartingPlan(2027y, "bell\x07s"), TheBuiltInCrops(), kToday).plan.name,
+  EXPECT_EQ(ReadPlan(StartingPlan(Placeholders(), "bell\x07s"), TheBuiltInCrops(), kToday).plan.name,
             "bells");
 }
 
@@ -59,7 +89,7 @@ TEST(StartingPlanTest, NameFromAnyFileNameReadsBack) {
   };
   for (const Case& c : cases) {
     const PlanReading reading =
-        ReadPlan(StartingPlan(2027y, c.fileName), TheBuiltInCrops(), kToday);
+        ReadPlan(StartingPlan(Placeholders(), c.fileName), TheBuiltInCrops(), kToday);
     EXPECT_TRUE(reading.errors.empty()) << c.fileName;
     EXPECT_EQ(reading.plan.name, c.name);
   }

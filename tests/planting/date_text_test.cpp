@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -16,9 +17,14 @@ sys_days Day(int year, unsigned month, unsigned day) {
   return sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
 }
 
-std::string Parsed(const char* text, int currentYear = 2027) {
-  const std::optional<sys_days> date = ParseDate(text, std::chrono::year{currentYear});
-  return date ? DateText(*date) : "(no date)";
+// The typed date as text, YYYY for a year still to come.
+std::string Read(const char* text) {
+  const std::optional<TypedDate> date = ReadTypedDate(text);
+  if (!date) return "(no date)";
+  char written[16];
+  std::snprintf(written, sizeof written, "%02u-%02u", static_cast<unsigned>(date->month),
+                static_cast<unsigned>(date->day));
+  return (date->year ? std::to_string(static_cast<int>(*date->year)) : "YYYY") + "-" + written;
 }
 
 TEST(Dates, AreWrittenWithTheirWeekday) {
@@ -29,21 +35,28 @@ TEST(Dates, AreWrittenWithTheirWeekday) {
   EXPECT_EQ(DateText(Day(987, 1, 2)), "0987-01-02");
 }
 
-TEST(Dates, AreReadInFullOrAsADayOfTheCurrentYear) {
-  EXPECT_EQ(Parsed("2027-04-20"), "2027-04-20");
-  EXPECT_EQ(Parsed("04-20"), "2027-04-20");
-  EXPECT_EQ(Parsed("04-20", 2031), "2031-04-20");
-  EXPECT_EQ(Parsed("2028-02-29"), "2028-02-29");
-  EXPECT_EQ(Parsed("12-31"), "2027-12-31");
-  // 02-29 only as a full date in a leap year, even in a leap current year.
-  EXPECT_EQ(Parsed("02-29", 2028), "(no date)");
-  EXPECT_EQ(Parsed("2027-02-29"), "(no date)");
-  EXPECT_EQ(Parsed("1900-02-29"), "(no date)");
-  EXPECT_EQ(Parsed("2000-02-29"), "2000-02-29");
+TEST(Dates, AreWrittenAsDaysOfTheYearAndMonthLengths) {
+  using namespace std::chrono;
+  EXPECT_EQ(MonthDayText(May / 1), "May 1");
+  EXPECT_EQ(MonthDayText(October / 9), "October 9");
+  EXPECT_EQ(MonthDayText(December / 31), "December 31");
+  EXPECT_EQ(MonthLengthText(2027y / February), "February 2027 has 28 days");
+  EXPECT_EQ(MonthLengthText(2028y / February), "February 2028 has 29 days");
+  EXPECT_EQ(MonthLengthText(2027y / April), "April 2027 has 30 days");
+}
+
+TEST(Dates, AreReadInFullOrAsAMonthAndDay) {
+  EXPECT_EQ(Read("2027-04-20"), "2027-04-20");
+  EXPECT_EQ(Read("04-20"), "YYYY-04-20");
+  EXPECT_EQ(Read("12-31"), "YYYY-12-31");
+  // Whether the month has the day is known only with the year.
+  EXPECT_EQ(Read("02-29"), "YYYY-02-29");
+  EXPECT_EQ(Read("2027-02-30"), "2027-02-30");
+  EXPECT_EQ(Read("04-31"), "YYYY-04-31");
   for (const char* bad :
-       {"", "2027-4-20", "27-04-20", "2027/04/20", "2027-13-01", "2027-00-10", "2027-04-31",
+       {"", "2027-4-20", "27-04-20", "2027/04/20", "2027-13-01", "2027-00-10", "2027-04-32",
         "04-00", "4-20", "2027-04-20x", " 04-20", "April 20", "+027-04-20", "2027-04-2a"}) {
-    EXPECT_EQ(Parsed(bad), "(no date)") << bad;
+    EXPECT_EQ(Read(bad), "(no date)") << bad;
   }
 }
 

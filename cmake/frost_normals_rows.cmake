@@ -1,0 +1,27 @@
+# Turns data/frost-normals.csv into the rows of a C++ array, so that the program carries the
+# table and reading it costs nothing until a command looks a station up.
+# cmake -DCSV=frost-normals.csv -DOUT=frost_normals_rows.inc -P frost_normals_rows.cmake
+file(STRINGS ${CSV} lines)
+list(POP_FRONT lines header)
+if(NOT header STREQUAL "station,latitude,longitude,last_spring_frost,first_fall_frost")
+  message(FATAL_ERROR "${CSV}: the header is not station,latitude,longitude,last_spring_frost,first_fall_frost")
+endif()
+set(number "-?[0-9]+\\.?[0-9]*")
+set(row_pattern "^([A-Z0-9]+),(${number}),(${number}),([01][0-9])-([0-3][0-9]),([01][0-9])-([0-3][0-9])$")
+set(rows "")
+set(line_number 1)
+foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  if(NOT line MATCHES "${row_pattern}")
+    message(FATAL_ERROR "${CSV}:${line_number}: not a row of id,latitude,longitude,MM-DD,MM-DD: ${line}")
+  endif()
+  set(station "\"${CMAKE_MATCH_1}\", ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3}")
+  set(month_days ${CMAKE_MATCH_4} ${CMAKE_MATCH_5} ${CMAKE_MATCH_6} ${CMAKE_MATCH_7})
+  # Without their leading zeros, which would make octal literals.
+  list(TRANSFORM month_days REPLACE "^0" "")
+  list(JOIN month_days ", " month_days)
+  string(APPEND rows "{${station}, ${month_days}},\n")
+endforeach()
+file(WRITE ${OUT}.new "${rows}")
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.new)

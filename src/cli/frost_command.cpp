@@ -1,0 +1,86 @@
+// plotmere frost POSITION: the weather stations nearest the garden, their average frost dates,
+// and the two dates to put in a plan.
+
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/command_errors.h"
+#include "cli/near_station.h"
+#include "cli/output_format.h"
+#include "cli/subcommand.h"
+#include "formats/csv_writer.h"
+#include "formats/json_writer.h"
+#include "formats/station_text.h"
+#include "frost/nearest_stations.h"
+#include "frost/station_words.h"
+
+namespace plotmere::cli {
+namespace {
+
+constexpr int kMostStations = 20;
+
+class FrostCommand : public Subcommand {
+ public:
+  explicit FrostCommand(CLI::App& app)
+      : Subcommand(&app), format_(app, {Format::Text, Format::Csv, Format::Json}) {
+    app.add_option("POSITION", words_,
+                   "Where you garden: latitude then longitude, as 43.07,-89.40 or 43.07N,89.40W")
+        ->type_name("")
+        ->required();
+    app.add_option("--count", count_, "How many stations, nearest first (1-20, default 3)")
+        ->type_name("N")
+        ->check(CLI::Range(1, kMostStations));
+  }
+
+  int Run(const CommandContext& context) override {
+    // Latitude and longitude apart are one position too.
+    std::string typed;
+    for (const std::string& word : words_) typed += (typed.empty() ? "" : " ") + word;
+    const Position place = PositionArgument("POSITION", typed);
+    const std::vector<NearbyStation> nearest =
+        NearestStations(place, static_cast<std::size_t>(count_));
+
+    switch (format_.Chosen()) {
+      case Format::Csv:
+      case Format::Json: {
+        std::vector<Record> records;
+        for (const NearbyStation& nearby : nearest) records.push_back(StationRecord(nearby));
+        if (format_.Chosen() == Format::Csv) {
+          WriteCsv(context.out, records);
+        } else {
+          nlohmann::ordered_json json = nlohmann::ordered_json::array();
+          for (const Record& record : records) json.push_back(JsonObject(record));
+          WriteJson(context.out, json);
+        }
+        break;
+      }
+      default:
+        context.out << "Nearest weather stations, with NOAA's average frost dates of 1991-2020:\n";
+        for (const NearbyStation& nearby : nearest) context.out << StationLine(nearby);
+        const FrostDates season =
+            UnfitStation(nearest.front())
+                ? FrostDates{}
+                : FrostDateArguments({}, {}, context.today,
+                                     StationFrostDates(*nearest.front().station));
+        context.out << '\n' << GardenerLine(nearest.front(), season);
+        break;
+    }
+    return kSuccess;
+  }
+
+ private:
+  FormatOption format_;
+  std::vector<std::string> words_;
+  int count_ = 3;
+};
+
+}  // namespace
+
+std::unique_ptr<Subcommand> AddFrostCommand(CLI::App& parent) {
+  CLI::App* app = parent.add_subcommand(
+      "frost", "Your average frost dates, from the nearest of 3,828 US weather stations");
+  return std::make_unique<FrostCommand>(*app);
+}
+
+}  // namespace plotmere::cli

@@ -1,0 +1,98 @@
+#include "frost/frost_stations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "frost/nearest_stations.h"
+
+namespace plotmere {
+namespace {
+
+using namespace std::chrono;
+
+TEST(FrostStations, TheWholeTableIsBuiltIn) {
+  const std::span<const FrostStation> stations = FrostStations();
+  ASSERT_EQ(stations.size(), 3828u);
+  EXPECT_EQ(stations.front().Id(), "USC00010160");
+  EXPECT_DOUBLE_EQ(stations.front().latitude, 32.935);
+  EXPECT_DOUBLE_EQ(stations.front().longitude, -85.9556);
+  EXPECT_EQ(stations.front().LastSpringFrost(), March / 26);
+  EXPECT_EQ(stations.front().FirstFallFrost(), November / 8);
+  EXPECT_EQ(std::count_if(stations.begin(), stations.end(),
+                          [](const FrostStation& station) { return station.FrostIsRare(); }),
+            72);
+}
+
+// The places a gardener would try first, with the station, distance and dates NOAA's table
+// gives for each.
+struct Place {
+  const char* name;
+  Position position;
+  const char* station;
+  double km;
+  month_day lastSpring;
+  month_day firstFall;
+  int frostFreeDays;  // 0 where frost is rare
+};
+
+class NearestStation : public testing::TestWithParam<Place> {};
+
+TEST_P(NearestStation, IsTheOneOfTheTable) {
+  const Place& place = GetParam();
+  const std::vector<NearbyStation> nearest = NearestStations(place.position, 1);
+  ASSERT_EQ(nearest.size(), 1u);
+  const FrostStation& station = *nearest[0].station;
+  EXPECT_EQ(station.Id(), place.station);
+  EXPECT_NEAR(nearest[0].km, place.km, 0.05);
+  EXPECT_EQ(station.LastSpringFrost(), place.lastSpring);
+  EXPECT_EQ(station.FirstFallFrost(), place.firstFall);
+  EXPECT_EQ(station.FrostIsRare(), place.frostFreeDays == 0);
+  EXPECT_EQ(FrostFreeDays(station), place.frostFreeDays);
+}
+
+// 05-01 is day 121 of a common year and 10-09 day 282; 05-04 day 124 and 10-08 day 281.
+INSTANTIATE_TEST_SUITE_P(
+    Places, NearestStation,
+    testing::Values(
+        Place{"Madison", {43.07, -89.40}, "USC00470273", 4.0, May / 1, October / 9, 161},
+        Place{"Denver", {39.74, -104.99}, "USW00023062", 10.6, May / 4, October / 8, 157},
+        Place{"Phoenix", {33.45, -112.07}, "USW00023183", 6.6, January / 5, January / 3, 0}),
+    [](const testing::TestParamInfo<Place>& info) { return info.param.name; });
+
+TEST(NearestStations, HonoluluIsFarFromEveryStation) {
+  const std::vector<NearbyStation> nearest = NearestStations({21.31, -157.86}, 1);
+  ASSERT_EQ(nearest.size(), 1u);
+  EXPECT_GT(nearest[0].km, kFarthestUsefulStationKm);
+}
+
+TEST(NearestStations, AreInOrderOfDistance) {
+  const std::vector<NearbyStation> nearest = NearestStations({43.07, -89.40}, 20);
+  ASSERT_EQ(nearest.size(), 20u);
+  EXPECT_EQ(nearest[0].station->Id(), "USC00470273");
+  for (std::size_t i = 1; i < nearest.size(); ++i) {
+    EXPECT_LE(nearest[i - 1].km, nearest[i].km);
+    EXPECT_NE(nearest[i - 1].station, nearest[i].station);
+  }
+  // No station left out is nearer than the last one kept.
+  for (const FrostStation& station : FrostStations()) {
+    const bool kept = std::any_of(nearest.begin(), nearest.end(), [&](const NearbyStation& near) {
+      return near.station == &station;
+    });
+    if (!kept) {
+      EXPECT_GE(GreatCircleKm({43.07, -89.40}, {station.latitude, station.longitude}),
+                nearest.back().km);
+    }
+  }
+}
+
+TEST(GreatCircle, IsMeasuredOnASphereOf6371Km) {
+  // A quarter of the equator, and from pole to pole: a quarter and a half of 2 pi 6371.
+  EXPECT_NEAR(GreatCircleKm({0, 0}, {0, 90}), 10007.543, 0.001);
+  EXPECT_NEAR(GreatCircleKm({90, 0}, {-90, 0}), 20015.087, 0.001);
+  EXPECT_NEAR(GreatCircleKm({10, 179.5}, {10, -179.5}), GreatCircleKm({10, 0}, {10, 1}), 1e-9);
+  EXPECT_EQ(GreatCircleKm({43.07, -89.40}, {43.07, -89.40}), 0);
+}
+
+}  // namespace
+}  // namespace plotmere
