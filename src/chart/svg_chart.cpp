@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/utf8.h"
+#include "unicode/utf8_text.h"
 #include "chart/legend_words.h"
 #include "chart/paper.h"
 #include "chart/row_bars.h"
@@ -63,12 +64,17 @@ double MonospaceWidth(double characters, double size) {
   return characters * size * kMonospaceAdvance;
 }
 
-// Cut to at most `room` characters, the last of them "…", blanks before it dropped.
+// Cut to at most `room` columns, the last of them "…", blanks before it dropped. A wide
+// character takes two columns, as in a monospace font, so a cut CJK label still shows its "…".
 std::string Cut(const std::string& text, std::size_t room) {
-  const std::vector<Utf8Character> characters = Utf8Characters(text);
-  if (characters.size() <= room) return text;
+  if (static_cast<std::size_t>(DisplayWidth(text)) <= room) return text;
   std::string cut;
-  for (std::size_t i = 0; i + 1 < room; ++i) cut += characters[i].bytes;
+  std::size_t used = 0;
+  for (const Grapheme& grapheme : Graphemes(text)) {
+    used += static_cast<std::size_t>(grapheme.width);
+    if (used + 1 > room) break;
+    cut += grapheme.bytes;
+  }
   while (!cut.empty() && cut.back() == ' ') cut.pop_back();
   return cut + "…";
 }

@@ -11,6 +11,7 @@
 #include "chart/text_line.h"
 #include "base/utf8.h"
 #include "planting/date_text.h"
+#include "unicode/utf8_text.h"
 
 namespace plotmere {
 
@@ -23,36 +24,72 @@ namespace {
 
 struct Glyphs {
   std::array<std::string_view, 4> phases;  // by Phase
-  std::string_view fall, today, frostGuide, frostMark, ellipsis, unknown;
+  std::string_view fall, today, frostGuide, frostMark, ellipsis, unknown, replacement;
 };
 
-constexpr Glyphs kUtf8Glyphs = {{"▄", "▒", "░", "█"}, "◆", "│", "┆", "▼", "…", "?"};
-constexpr Glyphs kAsciiGlyphs = {{"-", "=", "+", "#"}, "F", "|", ":", "v", "...", "?"};
+constexpr Glyphs kUtf8Glyphs = {{"▄", "▒", "░", "█"}, "◆", "│", "┆", "▼", "…", "?",
+                                kReplacementCharacter};
+constexpr Glyphs kAsciiGlyphs = {{"-", "=", "+", "#"}, "F", "|", ":", "v", "...", "?", "?"};
 
 constexpr std::array<Ink, 4> kPhaseInks = {Ink::Indoors, Ink::InTheGround, Ink::Harvest,
                                            Ink::Harvest};
 
 constexpr int kGap = 1;  // between the labels and the chart
 
-bool IsControl(char32_t code) {
-  return code < 0x20 || (code >= 0x7F && code < 0xA0);
+// The right half of a character two columns wide: the left half's cell shows it whole.
+constexpr std::string_view kRightHalf = "";
+
+// A C0 or C1 control, or DEL: a cluster of its own.
+bool IsControl(std::string_view cluster) {
+  const auto first = static_cast<unsigned char>(cluster[0]);
+  const bool c1 = first == 0xC2 && cluster.size() > 1 &&
+                  static_cast<unsigned char>(cluster[1]) >= 0x80 &&
+                  static_cast<unsigned char>(cluster[1]) < 0xA0;
+  return first < 0x20 || first == 0x7F || c1;
 }
 
-// A label's characters as cells; what the terminal cannot show safely becomes "?".
-TextLine LabelCells(const std::string& label, const Glyphs& glyphs, bool utf8) {
+// A byte that begins no character makes a cluster of one byte.
+bool IsMalformed(std::string_view cluster) {
+  return cluster.size() == 1 && static_cast<unsigned char>(cluster[0]) >= 0x80;
+}
+
+// A label's grapheme clusters as cells, one a column: a wide one takes a second cell for its
+// right half, and a lone combining mark joins the cell before it. What the terminal cannot show
+// safely becomes "?", or U+FFFD for broken UTF-8.
+TextLine LabelCells(std::string_view label, const Glyphs& glyphs) {
   TextLine cells;
-  for (const Utf8Character& character : Utf8Characters(label)) {
-    const bool showable = !IsControl(character.code) && (utf8 || character.code < 0x80);
-    cells.push_back({showable ? character.bytes : glyphs.unknown, Ink::Plain});
+  for (const Grapheme& cluster : Graphemes(label)) {
+    if (IsControl(cluster.bytes)) {
+      cells.push_back({glyphs.unknown, Ink::Plain});
+    } else if (IsMalformed(cluster.bytes)) {
+      cells.push_back({glyphs.replacement, Ink::Plain});
+    } else if (cluster.width == 0) {
+      // Shown on the character whose bytes it follows; with none, it shows nothing.
+      std::string_view* before = cells.empty() ? nullptr : &cells.back().glyph;
+      if (before && before->data() + before->size() == cluster.bytes.data()) {
+        *before = std::string_view(before->data(), before->size() + cluster.bytes.size());
+      }
+    } else {
+      cells.push_back({cluster.bytes, Ink::Plain});
+      if (cluster.width == 2) cells.push_back({kRightHalf, Ink::Plain});
+    }
   }
   return cells;
 }
 
-// Cut to `width` cells with an ellipsis, blanks before it dropped; padded to `width`.
+bool IsRightHalf(const TextCell& cell) {
+  return cell.glyph.data() == kRightHalf.data();
+}
+
+// Cut to `width` cells with an ellipsis, blanks before it dropped; padded to `width`. A wide
+// character the cut would halve goes whole.
 TextLine FittedLabel(TextLine label, int width, const Glyphs& glyphs) {
   if (static_cast<int>(label.size()) > width) {
     const TextLine ellipsis = PlainCells(glyphs.ellipsis);
-    label.resize(std::max(0, width - static_cast<int>(ellipsis.size())));
+    const auto kept =
+        static_cast<std::size_t>(std::max(0, width - static_cast<int>(ellipsis.size())));
+    if (kept > 0 && IsRightHalf(label[kept])) label[kept - 1].glyph = " ";
+    label.resize(kept);
     while (!label.empty() && label.back().glyph == " ") label.pop_back();
     label.insert(label.end(), ellipsis.begin(), ellipsis.end());
   }
@@ -218,10 +255,15 @@ std::optional<std::string> TextChart(const ChartInput& input, const TextChartSty
   const Glyphs& glyphs = style.utf8 ? kUtf8Glyphs : kAsciiGlyphs;
   const int width = std::clamp(style.width, kNarrowestChart, kWidestChart);
 
+  // Outside UTF-8 a label is shown in its ASCII likeness, as the bars are.
+  std::vector<std::string> shownLabels;
+  for (const ChartRow& row : input.rows) {
+    shownLabels.push_back(style.utf8 ? row.label : AsciiFallback(row.label));
+  }
   std::vector<TextLine> labels;
   int longestLabel = 0;
-  for (const ChartRow& row : input.rows) {
-    labels.push_back(LabelCells(row.label, glyphs, style.utf8));
+  for (const std::string& label : shownLabels) {
+    labels.push_back(LabelCells(label, glyphs));
     longestLabel = std::max(longestLabel, static_cast<int>(labels.back().size()));
   }
   // Labels may take a third of the width when the chart needs the rest, and whatever the chart

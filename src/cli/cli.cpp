@@ -17,6 +17,7 @@
 #include "display/locale_charset.h"
 #include "display/terminal_width.h"
 #include "garden/plain_text.h"
+#include "library/known_crops.h"
 #include "planting/planting_crop.h"
 
 #ifndef PLOTMERE_VERSION
@@ -111,7 +112,7 @@ Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std
   const auto chosen = std::find_if(subcommands.begin(), subcommands.end(),
                                    [](const auto& subcommand) { return subcommand->Chosen(); });
   if (chosen == subcommands.end()) return {Next::Classic, kSuccess};
-  const std::vector<PlantingCrop> crops = LoadBuiltInCrops();
+  const std::vector<PlantingCrop> crops = KnownCrops();
   try {
     // Inside the command's failures: a PLOTMERE_TODAY that is no date is one.
     const CommandContext context = ContextOf(out, err, crops);

@@ -1,4 +1,5 @@
-// plotmere crops: the crops, one a line, with how each is started and its week fields.
+// plotmere crops [FILE]: the crops, one a line, with each one's family and how it is started;
+// with a plan, the crops as that plan has them, its own among them.
 
 #include <algorithm>
 #include <cstdio>
@@ -6,73 +7,52 @@
 
 #include "cli/command_errors.h"
 #include "cli/output_format.h"
+#include "cli/plan_loading.h"
 #include "cli/subcommand.h"
 #include "formats/csv_writer.h"
 #include "formats/json_writer.h"
 #include "formats/report_record.h"
-#include "planting/plain_number.h"
-#include "planting/week_schedule.h"
+#include "planting/schedule_words.h"
+#include "unicode/utf8_text.h"
 
 namespace plotmere::cli {
 namespace {
 
-std::string Weeks(const char* field, float weeks) {
-  return std::string(field) + " " + PlainNumber(weeks);
-}
-
-// "indoors and transplanted (springStart 6, ...)", "sown directly (...)" or "no schedule".
-std::string HowStarted(const PlantingCrop& plantingCrop) {
-  const CropRecord& crop = plantingCrop.record;
-  switch (plantingCrop.facts.schedule.start) {
-    case StartKind::Transplanted:
-      return "indoors and transplanted (" + Weeks("springStart", crop.springStart) + ", " +
-             Weeks("transplantWeeks", crop.transplantWeeks) + ", " +
-             Weeks("transplantToHarvest", crop.transplantToHarvest) + ", " +
-             Weeks("harvestWeeks", crop.harvestWeeks) + ", " + Weeks("fallStart", crop.fallStart) +
-             ")";
-    case StartKind::Direct:
-      return "sown directly (" + Weeks("springStart", crop.springStart) + ", seedToHarvest " +
-             crop.seedToHarvest + ", " + Weeks("harvestWeeks", crop.harvestWeeks) + ", " +
-             Weeks("fallStart", crop.fallStart) + ")";
-    case StartKind::None:
-      break;
-  }
-  return "no schedule";
-}
-
-Record CropFields(std::size_t index, const PlantingCrop& crop) {
-  Record record = {
-      {"number", NumberField(static_cast<double>(index + 1))},
-      {"crop", TextField(crop.record.name)},
-  };
+Record CropFields(const PlantingCrop& crop) {
+  Record record = CropIdentityFields(crop);
   const Record timing = TimingFields(crop);
   record.insert(record.end(), timing.begin(), timing.end());
   return record;
 }
 
+// The text padded with blanks to `width` columns of a terminal.
+std::string Padded(std::string text, int width) {
+  text.append(static_cast<std::size_t>(std::max(0, width - DisplayWidth(text))), ' ');
+  return text;
+}
+
 class CropsCommand : public Subcommand {
  public:
   explicit CropsCommand(CLI::App& app)
-      : Subcommand(&app), format_(app, {Format::Text, Format::Csv, Format::Json}) {}
+      : Subcommand(&app), format_(app, {Format::Text, Format::Csv, Format::Json}) {
+    app.add_option("FILE", planPath_,
+                   "A plan file: its crops, the library's it replaces giving way to its own")
+        ->type_name("");
+  }
 
   int Run(const CommandContext& context) override {
-    const std::vector<PlantingCrop>& crops = context.crops;
+    std::optional<LoadedPlan> plan;
+    if (!planPath_.empty()) {
+      plan = LoadPlan(planPath_, context);
+      if (!plan) return kFailure;
+    }
+    const std::vector<PlantingCrop>& crops = plan ? plan->garden.crops : context.crops;
     if (format_.Chosen() == Format::Text) {
-      std::size_t width = 0;
-      for (const PlantingCrop& crop : crops) width = std::max(width, crop.record.name.size());
-      for (std::size_t i = 0; i < crops.size(); ++i) {
-        std::string name = crops[i].record.name;
-        name.resize(width, ' ');
-        char number[24];
-        std::snprintf(number, sizeof number, "%2zu", i + 1);
-        context.out << number << "  " << name << "  " << HowStarted(crops[i]) << '\n';
-      }
+      WriteText(context.out, crops, context.utf8);
       return kSuccess;
     }
     std::vector<Record> records;
-    for (std::size_t i = 0; i < crops.size(); ++i) {
-      records.push_back(CropFields(i, crops[i]));
-    }
+    for (const PlantingCrop& crop : crops) records.push_back(CropFields(crop));
     if (format_.Chosen() == Format::Csv) {
       WriteCsv(context.out, records);
     } else {
@@ -84,13 +64,36 @@ class CropsCommand : public Subcommand {
   }
 
  private:
+  // " 5  BROCCOLI    Brassicaceae   indoors 12 weeks before the last frost, ..."
+  // Outside UTF-8, a name in its ASCII likeness.
+  static void WriteText(std::ostream& out, const std::vector<PlantingCrop>& crops, bool utf8) {
+    std::vector<std::string> names;
+    int nameWidth = 0;
+    int familyWidth = 0;
+    for (const PlantingCrop& crop : crops) {
+      names.push_back(utf8 ? crop.record.name : AsciiFallback(crop.record.name));
+      nameWidth = std::max(nameWidth, DisplayWidth(names.back()));
+      familyWidth = std::max(familyWidth, DisplayWidth(crop.family));
+    }
+    for (std::size_t i = 0; i < crops.size(); ++i) {
+      const PlantingCrop& crop = crops[i];
+      char number[24] = "";  // a plan's own crop goes by its name
+      if (crop.number) std::snprintf(number, sizeof number, "%2zu", *crop.number);
+      out << Padded(number, 2) << "  " << Padded(names[i], nameWidth) << "  "
+          << Padded(crop.family, familyWidth) << "  " << ScheduleInWords(crop)
+          << '\n';
+    }
+  }
+
   FormatOption format_;
+  std::string planPath_;
 };
 
 }  // namespace
 
 std::unique_ptr<Subcommand> AddCropsCommand(CLI::App& parent) {
-  CLI::App* app = parent.add_subcommand("crops", "List the crops, with how each is started");
+  CLI::App* app = parent.add_subcommand(
+      "crops", "List the crops, with each one's family and how it is started, or a plan's crops");
   return std::make_unique<CropsCommand>(*app);
 }
 

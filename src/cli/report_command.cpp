@@ -60,7 +60,7 @@ class ReportCommand : public Subcommand {
     const UnitSystem units = metric_ ? UnitSystem::Metric : UnitSystem::Imperial;
     const RowLength row = RowLengthArgument(crop, words_.back(), units);
 
-    const PlantingReport report{crop, place, ComputePlanting(crop, row.rowFeet, frosts), units,
+    const PlantingReport report{crop, ComputePlanting(crop, row.rowFeet, frosts), units,
                                 row.typedLength};
     switch (format_.Chosen()) {
       case Format::Csv:

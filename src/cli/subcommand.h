@@ -19,7 +19,7 @@ namespace plotmere::cli {
 struct CommandContext {
   std::ostream& out;
   std::ostream& err;
-  const std::vector<PlantingCrop>& crops;       // the table's 23, in list order
+  const std::vector<PlantingCrop>& crops;       // the table's 23, then the library's
   bool outIsTerminal = false;                   // standard output
   int width = 80;                               // the columns text on standard output may take
   bool utf8 = false;                            // the user's locale writes UTF-8

@@ -30,6 +30,8 @@ struct CropRecord {
   std::string sunCode;
   std::string soil;
   std::string soilMore;
+
+  bool operator==(const CropRecord&) const = default;
 };
 
 // Rows 1 to 23 by CropIndex; row 0 stays empty.

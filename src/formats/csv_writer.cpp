@@ -20,6 +20,11 @@ std::string ValueText(const FieldValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return SpreadsheetText(*text);
   if (const auto* number = std::get_if<FieldNumber>(&value)) return PlainNumber(number->value);
   if (const auto* yes = std::get_if<bool>(&value)) return *yes ? "yes" : "no";
+  if (const auto* list = std::get_if<FieldTexts>(&value)) {
+    std::string texts;
+    for (const std::string& text : list->texts) texts += (texts.empty() ? "" : "; ") + text;
+    return texts;
+  }
   return {};
 }
 

@@ -14,6 +14,16 @@ FieldValue TextField(std::string text) {
   return text;
 }
 
+FieldValue NonEmptyText(const std::string& text) {
+  if (text.empty()) return std::monostate{};
+  return text;
+}
+
+FieldValue CropNumberField(std::optional<std::size_t> number) {
+  if (!number) return std::monostate{};
+  return FieldNumber{static_cast<double>(*number)};
+}
+
 FieldValue DateField(std::optional<std::chrono::sys_days> date) {
   if (!date) return std::monostate{};
   return DateText(*date);

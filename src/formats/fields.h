@@ -15,8 +15,13 @@ struct FieldNumber {
   double value = 0;
 };
 
-// Nothing (an empty CSV field, null in JSON), a text, a number or a yes/no.
-using FieldValue = std::variant<std::monostate, std::string, FieldNumber, bool>;
+// Several texts: one CSV field, the texts apart by "; ", or a JSON array.
+struct FieldTexts {
+  std::vector<std::string> texts;
+};
+
+// Nothing (an empty CSV field, null in JSON), a text, a number, a yes/no or a list of texts.
+using FieldValue = std::variant<std::monostate, std::string, FieldNumber, bool, FieldTexts>;
 
 struct Field {
   std::string name;
@@ -29,5 +34,9 @@ using Record = std::vector<Field>;
 FieldValue NumberField(double value);
 FieldValue TextField(std::string text);
 FieldValue DateField(std::optional<std::chrono::sys_days> date);
+// An empty text is nothing.
+FieldValue NonEmptyText(const std::string& text);
+// A crop's list number, or nothing for a plan's own crop.
+FieldValue CropNumberField(std::optional<std::size_t> number);
 
 }  // namespace plotmere

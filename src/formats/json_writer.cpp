@@ -32,6 +32,8 @@ nlohmann::ordered_json JsonObject(const Record& record) {
       value = JsonNumber(number->value);
     } else if (const auto* yes = std::get_if<bool>(&field.value)) {
       value = *yes;
+    } else if (const auto* list = std::get_if<FieldTexts>(&field.value)) {
+      value = list->texts;
     }
   }
   return object;

@@ -41,11 +41,15 @@ Record CalendarRecord(const Garden& garden, const CalendarEntry& entry) {
 }
 
 // A crop of the user's own as the plan defines it, in the table's units.
-nlohmann::ordered_json UserCropJson(const PlantingCrop& crop, std::size_t index) {
+nlohmann::ordered_json UserCropJson(const PlantingCrop& crop) {
   const CropRecord& r = crop.record;
   return JsonObject({
-      {"crop_number", NumberField(static_cast<double>(index + 1))},
+      {"crop_number", CropNumberField(crop.number)},
       {"name", TextField(r.name)},
+      {"like", NonEmptyText(crop.like)},
+      {"family", NonEmptyText(crop.family)},
+      {"names", FieldTexts{crop.names}},
+      {"note", NonEmptyText(crop.note)},
       {"seed_kind", TextField(std::string(SeedKindName(crop.seedKind)))},
       {"seed_ounces", NumberField(r.seedOunces)},
       {"spacing", TextField(r.spacing)},
@@ -65,6 +69,8 @@ nlohmann::ordered_json UserCropJson(const PlantingCrop& crop, std::size_t index)
       {"sun", TextField(r.sunCode)},
       {"soil", TextField(r.soil)},
       {"soil_more", TextField(r.soilMore)},
+      {"source", NonEmptyText(crop.source)},
+      {"derived", NonEmptyText(crop.derived)},
   });
 }
 
@@ -72,16 +78,16 @@ nlohmann::ordered_json RowJson(const Garden& garden, const GardenRow& row) {
   const PlantingCrop& crop = garden.CropOf(row);
   nlohmann::ordered_json json = JsonObject({
       {"row", NumberField(static_cast<double>(row.number))},
-      {"crop_number", NumberField(static_cast<double>(row.crop + 1))},
+      {"crop_number", CropNumberField(crop.number)},
       {"crop", TextField(crop.record.name)},
+      {"family", NonEmptyText(crop.family)},
       {"length", NumberField(row.length)},
       {"length_unit", TextField(LengthUnitName(garden.units))},
       {"note", TextField(row.note)},
       {"fall", row.fall},
       {"has_schedule", row.HasSchedule()},
   });
-  json["report"] =
-      JsonObject(ReportRecord({crop, row.crop, row.planting, garden.units, row.length}));
+  json["report"] = JsonObject(ReportRecord({crop, row.planting, garden.units, row.length}));
   return json;
 }
 
@@ -97,7 +103,7 @@ nlohmann::ordered_json ShoppingJson(const Garden& garden, const ShoppingList& sh
     const bool bracket = shown.form == SeedForm::Bracket;
     const std::string sentence = PlainLine(SeedSentence(crop, item.seedOunces, garden.units));
     seed.push_back(JsonObject({
-        {"crop_number", NumberField(static_cast<double>(item.crop + 1))},
+        {"crop_number", CropNumberField(crop.number)},
         {"crop", TextField(crop.record.name)},
         {"length", NumberField(item.length)},
         {"length_unit", TextField(LengthUnitName(garden.units))},
@@ -146,8 +152,8 @@ void WritePlanJson(std::ostream& out, const Garden& garden, const SeasonCalendar
   for (const auto& [key, value] : head.items()) json.Member(key, value);
 
   json.BeginArray("crops");
-  for (std::size_t i = kCropCount; i < garden.crops.size(); ++i) {
-    json.Element(UserCropJson(garden.crops[i], i));
+  for (const PlantingCrop& crop : garden.crops) {
+    if (!crop.number) json.Element(UserCropJson(crop));
   }
   json.EndArray();
 

@@ -65,7 +65,7 @@ std::string RowSections(const Garden& garden) {
   for (const GardenRow& row : garden.rows) {
     const PlantingCrop& crop = garden.CropOf(row);
     text += "\nRow " + std::to_string(row.number) + ": " + RowTitle(row) + "\n\n";
-    text += PlainText(ReportPieces({crop, row.crop, row.planting, garden.units, row.length}));
+    text += PlainText(ReportPieces({crop, row.planting, garden.units, row.length}));
   }
   return text;
 }

@@ -52,9 +52,20 @@ Pieces ReportPieces(const PlantingReport& report) {
   pieces.Append(QuantityPieces(crop, report.result, report.units, report.typedLength));
   pieces.Append(GrowthAndSitePieces(crop, report.units));
   if (HasTimingPage(crop)) pieces.LineEnd().Append(TimingPieces(crop));
+  if (!crop.note.empty()) pieces.LineEnd().Text(crop.note).LineEnd();
+  if (!crop.source.empty()) pieces.LineEnd().Text("Figures from " + crop.source + ".").LineEnd();
   const Pieces dates = DatePieces(crop, report.result);
   if (!dates.all().empty()) pieces.LineEnd().Append(dates);
   return pieces;
+}
+
+Record CropIdentityFields(const PlantingCrop& crop) {
+  return {
+      {"crop_number", CropNumberField(crop.number)},
+      {"crop", TextField(crop.record.name)},
+      {"family", NonEmptyText(crop.family)},
+      {"names", FieldTexts{crop.names}},
+  };
 }
 
 Record TimingFields(const PlantingCrop& plantingCrop) {
@@ -73,7 +84,6 @@ Record TimingFields(const PlantingCrop& plantingCrop) {
 }
 
 Record ReportRecord(const PlantingReport& report) {
-  const CropRecord& crop = report.crop.record;
   const CropFacts& facts = report.crop.facts;
   const PlantingResult& result = report.result;
   const RowAmounts& amounts = result.amounts;
@@ -85,9 +95,8 @@ Record ReportRecord(const PlantingReport& report) {
   const Measure fertilizer = ShownFertilizer(amounts.fertilizerCups, units);
   const bool bracket = seed.form == SeedForm::Bracket;
 
-  Record record = {
-      {"crop_number", NumberField(static_cast<double>(report.cropIndex + 1))},
-      {"crop", TextField(crop.name)},
+  Record record = CropIdentityFields(report.crop);
+  record.insert(record.end(), {
       {"length", NumberField(report.typedLength)},
       {"length_unit", TextField(metric ? "metres" : "feet")},
       {"yield", NumberField(yield.value)},
@@ -111,7 +120,10 @@ Record ReportRecord(const PlantingReport& report) {
       {"summer", Season(facts, 1)},
       {"fall", Season(facts, 2)},
       {"winter", Season(facts, 3)},
-  };
+      {"note", NonEmptyText(report.crop.note)},
+      {"source", NonEmptyText(report.crop.source)},
+      {"derived", NonEmptyText(report.crop.derived)},
+  });
   const Record timing = TimingFields(report.crop);
   record.insert(record.end(), timing.begin(), timing.end());
   record.push_back({"last_spring_frost", DateField(result.frosts.lastSpring)});

@@ -1,6 +1,6 @@
 #pragma once
-// One planting as the command line reports it: the computation's result with the crop, its
-// place in the list, and the units and row length the user gave.
+// One planting as the command line reports it: the computation's result with the crop, and the
+// units and row length the user gave.
 
 #include <cstddef>
 
@@ -14,7 +14,6 @@ namespace plotmere {
 
 struct PlantingReport {
   const PlantingCrop& crop;
-  std::size_t cropIndex = 0;  // its place in the list, from 0
   PlantingResult result;
   UnitSystem units = UnitSystem::Imperial;
   double typedLength = 0;  // feet, or metres
@@ -22,6 +21,9 @@ struct PlantingReport {
 
 // Both pages' sentences under the heading's title, then the dates.
 Pieces ReportPieces(const PlantingReport& report);
+
+// The crop's number, name, family and other names, as `crops`, `report` and a plan give them.
+Record CropIdentityFields(const PlantingCrop& crop);
 
 // How the crop is started and its week fields, as `crops` and `report` give them.
 Record TimingFields(const PlantingCrop& crop);

@@ -1,5 +1,7 @@
 #include "garden/crop_field_forms.h"
 
+#include <algorithm>
+
 #include "planting/week_schedule.h"
 
 namespace plotmere {
@@ -25,6 +27,13 @@ bool IsSeedToHarvestForm(std::string_view weeks) {
   if (weeks == "0") return true;
   const std::optional<WeekRange> range = ParseWeekRange(weeks);
   return range && range->from >= 1 && range->to <= kMostFieldWeeks;
+}
+
+bool IsFamilyForm(std::string_view family) {
+  if (family.size() <= 5 || !family.ends_with("aceae") || family[0] < 'A' || family[0] > 'Z') {
+    return false;
+  }
+  return std::all_of(family.begin() + 1, family.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 }  // namespace plotmere

@@ -19,4 +19,7 @@ bool IsSunForm(std::string_view sun);
 // schedule reads them.
 bool IsSeedToHarvestForm(std::string_view weeks);
 
+// A botanical family's name: one capitalised word ending in "aceae", such as "Solanaceae".
+bool IsFamilyForm(std::string_view family);
+
 }  // namespace plotmere

@@ -24,7 +24,4 @@ std::string CharacterNameAt(std::string_view text, std::size_t i);
 // "\xFF", for quoting in a message.
 std::string Printable(std::string_view text);
 
-// ASCII letters in upper case; anything else as it is.
-std::string UpperCased(std::string_view text);
-
 }  // namespace plotmere

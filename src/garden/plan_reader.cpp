@@ -1,20 +1,21 @@
 #include "garden/plan_reader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 
+#include "garden/own_crops.h"
 #include "garden/plain_text.h"
 #include "garden/plan_totals.h"
-#include "garden/same_crop_name.h"
 #include "garden/toml_checked.h"
 #include "garden/toml_fields.h"
 #include "garden/toml_prescan.h"
-#include "garden/user_crop_reader.h"
 #include "garden/value_hints.h"
 #include "planting/arithmetic.h"
 #include "planting/crop_matching.h"
 #include "planting/plain_number.h"
 #include "planting/planting.h"
+#include "unicode/utf8_text.h"
 
 namespace plotmere {
 namespace {
@@ -72,7 +73,7 @@ void ForEachTable(const toml::table& document, std::string_view key, std::vector
       errors.push_back({PositionOf(element.source()), wrong});
       continue;
     }
-    readOne(TomlFields(*table, form, errors));
+    readOne(*table, TomlFields(*table, form, errors));
   }
 }
 
@@ -115,27 +116,6 @@ void ReadTopLevel(const TomlFields& top, const SourceLines& source, std::chrono:
   }
 }
 
-// The user's crops join the list after the built-in ones, each under a name of its own.
-void AddUserCrops(const std::vector<UserCrop>& userCrops, Plan& plan,
-                  std::vector<PlanError>& errors) {
-  const std::size_t builtIns = plan.crops.size();
-  for (const UserCrop& user : userCrops) {
-    const std::string& name = user.crop.record.name;
-    const auto same = std::find_if(plan.crops.begin(), plan.crops.end(), [&](const auto& crop) {
-      return IsSameCropName(crop.record.name, name);
-    });
-    if (same != plan.crops.end()) {
-      const bool builtIn = static_cast<std::size_t>(same - plan.crops.begin()) < builtIns;
-      const std::string& other = same->record.name;
-      errors.push_back({user.namePosition,
-                        builtIn ? "the name " + name + " is taken by the built-in crop " + other
-                                : "another [[crop]] is named " + other + " already"});
-      continue;
-    }
-    plan.crops.push_back(user.crop);
-  }
-}
-
 float RowFeet(double length, UnitSystem units) {
   return units == UnitSystem::Metric ? FeetFromMetres(length) : HeldAsSingle(length);
 }
@@ -162,11 +142,14 @@ std::string TypedLength(const RowDraft& draft, const SourceLines& source) {
 }
 
 void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder,
-            PlanTotals& totals, Plan& plan, std::vector<PlanError>& errors) {
+            PlanTotals& totals, Plan& plan, bool ownCrops, std::vector<PlanError>& errors) {
   std::optional<std::size_t> crop;
   if (draft.crop) {
     const CropMatch& match = finder.Find(*draft.crop);
-    if (match.outcome == MatchOutcome::Found) {
+    const std::string numberProblem = LibraryNumberProblem(*draft.crop, ownCrops, plan.crops);
+    if (!numberProblem.empty()) {
+      errors.push_back({draft.cropPosition, numberProblem});
+    } else if (match.outcome == MatchOutcome::Found) {
       crop = match.index;
     } else {
       errors.push_back({draft.cropPosition, MatchProblem(plan.crops, *draft.crop, match)});
@@ -203,11 +186,33 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
   plan.rows.push_back({*crop, *draft.length, rowFeet, draft.note, draft.fall});
 }
 
+// Invalid UTF-8 reported where it begins, its column counted in characters as toml++ counts.
+std::optional<PlanError> InvalidUtf8(std::string_view text) {
+  const auto at = FirstInvalidUtf8(text);
+  if (!at) return std::nullopt;
+  SourcePosition position{1, 1};
+  for (std::size_t i = 0; i < *at; ++i) {
+    if (text[i] == '\n') {
+      position = {position.line + 1, 1};
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++position.column;
+    }
+  }
+  char byte[8];
+  std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[*at]));
+  return PlanError{position, std::string("not valid UTF-8: the byte ") + byte +
+                                 " begins no character; a plan file is text in UTF-8"};
+}
+
 }  // namespace
 
-PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns,
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> known,
                      std::chrono::sys_days today) {
   PlanReading reading;
+  if (auto invalid = InvalidUtf8(text)) {
+    reading.errors.push_back(std::move(*invalid));
+    return reading;
+  }
   if (auto problem = PrescanProblem(text)) {
     reading.errors.push_back(std::move(*problem));
     return reading;
@@ -228,16 +233,15 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
   const SourceLines source(text);
   ReadTopLevel(TomlFields(document, "", errors), source, today, plan);
 
-  std::vector<UserCrop> userCrops;
-  ForEachTable(document, "crop", errors, [&](const TomlFields& fields) {
-    if (auto crop = ReadUserCrop(fields)) userCrops.push_back(std::move(*crop));
-  });
-  plan.crops.assign(builtIns.begin(), builtIns.end());
-  AddUserCrops(userCrops, plan, errors);
+  std::vector<const toml::table*> cropTables;
+  ForEachTable(document, "crop", errors,
+               [&](const toml::table& table, const TomlFields&) { cropTables.push_back(&table); });
+  plan.crops = PlanCrops(known, cropTables, errors);
 
   std::vector<RowDraft> rows;
-  ForEachTable(document, "row", errors,
-               [&](const TomlFields& fields) { rows.push_back(ReadRow(fields)); });
+  ForEachTable(document, "row", errors, [&](const toml::table&, const TomlFields& fields) {
+    rows.push_back(ReadRow(fields));
+  });
   CropFinder finder(plan.crops);
   PlanTotals totals(plan.crops, plan.units);
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -246,7 +250,7 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtI
                                           "is one more: split the garden into several plans"});
       break;
     }
-    AddRow(rows[i], source, finder, totals, plan, errors);
+    AddRow(rows[i], source, finder, totals, plan, !cropTables.empty(), errors);
   }
 
   std::stable_sort(errors.begin(), errors.end(),

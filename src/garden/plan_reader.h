@@ -20,9 +20,11 @@ struct PlanReading {
 // in proportion.
 constexpr std::size_t kMostSowings = 100000;
 
-// builtIns are the table's crops in list order, which the user's own follow. today places a frost
-// date written without its year in the coming season, for the hint of what to write.
-PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> builtIns,
+// known are the crops the program knows, numbered: the table's in list order, then the
+// library's. The plan's own crops follow them, and replace a library crop of their name. today
+// places a frost date written without its year in the coming season, for the hint of what to
+// write.
+PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> known,
                      std::chrono::sys_days today);
 
 }  // namespace plotmere

@@ -114,13 +114,38 @@ void TomlFields::WrongType(std::string_view key, const toml::node& value,
 std::optional<std::string> TomlFields::Text(std::string_view key) const {
   const toml::node* value = Find(key);
   if (!value) return std::nullopt;
-  const auto* text = value->as_string();
+  return CleanText(key, *value, "text in quotes");
+}
+
+std::optional<std::vector<std::string>> TomlFields::TextList(std::string_view key) const {
+  const toml::node* value = Find(key);
+  if (!value) return std::nullopt;
+  const std::string_view wanted = "a list of texts in quotes, such as [\"one\", \"two\"]";
+  const auto* array = value->as_array();
+  if (!array) {
+    WrongType(key, *value, wanted);
+    return std::nullopt;
+  }
+  std::vector<std::string> texts;
+  bool whole = true;
+  for (const toml::node& element : *array) {
+    auto text = CleanText(key, element, wanted);
+    if (text) texts.push_back(std::move(*text));
+    whole = whole && text;
+  }
+  if (!whole) return std::nullopt;
+  return texts;
+}
+
+std::optional<std::string> TomlFields::CleanText(std::string_view key, const toml::node& value,
+                                                 std::string_view wanted) const {
+  const auto* text = value.as_string();
   if (!text) {
-    WrongType(key, *value, "text in quotes");
+    WrongType(key, value, wanted);
     return std::nullopt;
   }
   if (const auto control = FirstControlCharacter(text->get())) {
-    Error(plotmere::PositionOf(value->source()),
+    Error(plotmere::PositionOf(value.source()),
           std::string(key) + " holds a control character (" + CodePointName(*control) +
               "); texts must be plain printable text on one line");
     return std::nullopt;

@@ -46,6 +46,8 @@ class TomlFields {
   std::optional<std::string> Text(std::string_view key) const;
   // Whole numbers written as numbers are taken as their text too ("8" or 8).
   std::optional<std::string> TextOrWholeNumber(std::string_view key) const;
+  // A list of texts; nothing when any of them is wrong.
+  std::optional<std::vector<std::string>> TextList(std::string_view key) const;
   std::optional<double> Number(std::string_view key) const;
   std::optional<bool> Boolean(std::string_view key) const;
   std::optional<std::chrono::year_month_day> Date(std::string_view key) const;
@@ -59,6 +61,9 @@ class TomlFields {
  private:
   const toml::node* Find(std::string_view key) const;
   void WrongType(std::string_view key, const toml::node& value, std::string_view wanted) const;
+  // The value as text free of control characters, or nothing with the problem reported.
+  std::optional<std::string> CleanText(std::string_view key, const toml::node& value,
+                                       std::string_view wanted) const;
 
   const toml::table& table_;
   std::string where_;

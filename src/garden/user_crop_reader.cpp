@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "garden/crop_field_forms.h"
-#include "garden/plain_text.h"
+#include "unicode/utf8_text.h"
 
 namespace plotmere {
 namespace {
@@ -46,12 +46,30 @@ const NumberKey kNumberKeys[] = {
     {"fall_start", &CropRecord::fallStart, true},
 };
 
-std::vector<std::string_view> KnownKeys() {
-  std::vector<std::string_view> keys = {"name", "seed_kind"};
+// The crop's own facts that are not the table's fields, as plain texts.
+struct FactKey {
+  std::string_view key;
+  std::string PlantingCrop::*field;
+};
+
+const FactKey kFactKeys[] = {
+    {"family", &PlantingCrop::family},
+    {"note", &PlantingCrop::note},
+    {"source", &PlantingCrop::source},
+    {"derived", &PlantingCrop::derived},
+};
+
+}  // namespace
+
+std::vector<std::string_view> CropKeys() {
+  std::vector<std::string_view> keys = {"name", "names", "like", "seed_kind"};
+  for (const FactKey& fact : kFactKeys) keys.push_back(fact.key);
   for (const TextKey& text : kTextKeys) keys.push_back(text.key);
   for (const NumberKey& number : kNumberKeys) keys.push_back(number.key);
   return keys;
 }
+
+namespace {
 
 std::string Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -94,17 +112,27 @@ std::string NumberProblem(const NumberKey& number, double value) {
   return "";
 }
 
-}  // namespace
+// Where a [[crop]] begins when it is like no other: the table's texts for no data.
+PlantingCrop EmptyCrop() {
+  PlantingCrop crop;
+  for (const TextKey& text : kTextKeys) crop.record.*text.field = std::string(text.byDefault);
+  return crop;
+}
 
-std::optional<UserCrop> ReadUserCrop(const TomlFields& fields) {
-  // A crop's own "name" is known, so the hint is never given for it.
-  fields.ReportUnknownKeys(KnownKeys(), TopLevelHint);
+// What a crop like `base` starts with: all of it but what makes a crop itself.
+PlantingCrop LikeCrop(const PlantingCrop& base) {
+  PlantingCrop crop = base;
+  crop.number.reset();
+  crop.names.clear();
+  crop.source.clear();
+  crop.derived.clear();
+  crop.like = base.record.name;
+  return crop;
+}
 
-  CropRecord record;
-  SeedKind seedKind = SeedKind::Seed;
-
+void ReadFields(const TomlFields& fields, PlantingCrop& crop) {
+  CropRecord& record = crop.record;
   for (const TextKey& text : kTextKeys) {
-    record.*text.field = std::string(text.byDefault);
     const bool numberAllowed =
         text.key == "spacing" || text.key == "height" || text.key == "seed_to_harvest";
     const auto value = numberAllowed ? fields.TextOrWholeNumber(text.key) : fields.Text(text.key);
@@ -126,35 +154,91 @@ std::optional<UserCrop> ReadUserCrop(const TomlFields& fields) {
     record.*number.field = static_cast<float>(*value);
   }
 
+  for (const FactKey& fact : kFactKeys) {
+    auto value = fields.Text(fact.key);
+    if (!value) continue;
+    if (fact.field == &PlantingCrop::family && !IsFamilyForm(*value)) {
+      fields.Error(fields.PositionOf(fact.key),
+                   "family must be a botanical family, one word ending in \"aceae\" such as "
+                   "\"Solanaceae\", not \"" +
+                       *value + "\"");
+      continue;
+    }
+    crop.*fact.field = std::move(*value);
+  }
+
+  if (auto names = fields.TextList("names")) {
+    for (const std::string& name : *names) {
+      std::string upper = UpperCased(Trimmed(name));
+      if (upper.empty()) {
+        fields.Error(fields.PositionOf("names"), "names must not hold an empty name");
+      } else {
+        crop.names.push_back(std::move(upper));
+      }
+    }
+  }
+
   if (const auto kind = fields.Text("seed_kind")) {
     const auto named = std::find_if(std::begin(kSeedKinds), std::end(kSeedKinds),
                                     [&](SeedKind k) { return SeedKindName(k) == *kind; });
     if (named != std::end(kSeedKinds)) {
-      seedKind = *named;
+      crop.seedKind = *named;
+      crop.piecesName.clear();
     } else {
       fields.Error(fields.PositionOf("seed_kind"),
-                   "seed_kind must be \"seed\", \"sets\" or \"pieces\", not \"" + *kind + "\"");
+                   "seed_kind must be \"seed\", \"sets\", \"pieces\", \"cloves\", \"bulbs\", "
+                   "\"crowns\", \"plants\" or \"slips\", not \"" +
+                       *kind + "\"");
     }
   }
+}
+
+}  // namespace
+
+std::string UserCropName(const toml::table& table) {
+  return UpperCased(Trimmed(table["name"].value_or(std::string_view())));
+}
+
+std::vector<std::string> UserCropOtherNames(const toml::table& table) {
+  std::vector<std::string> names;
+  if (const toml::array* written = table["names"].as_array()) {
+    for (const toml::node& name : *written) {
+      if (const auto text = name.value<std::string_view>())
+        names.push_back(UpperCased(Trimmed(*text)));
+    }
+  }
+  return names;
+}
+
+std::optional<UserCrop> ReadUserCrop(const TomlFields& fields, const PlantingCrop* like) {
+  // A crop's own "name" is known, so the hint is never given for it.
+  fields.ReportUnknownKeys(CropKeys(), TopLevelHint);
+
+  PlantingCrop crop = like ? LikeCrop(*like) : EmptyCrop();
+  ReadFields(fields, crop);
+  crop.facts = FactsOf(crop.record);
 
   if (!fields.Has("name")) {
     fields.Error(fields.TablePosition(), "this [[crop]] has no name");
     return std::nullopt;
   }
-  const auto name = fields.Text("name");
-  if (!name) return std::nullopt;
-  record.name = UpperCased(Trimmed(*name));
-  if (record.name.empty()) {
+  const auto written = fields.Text("name");
+  if (!written) return std::nullopt;
+  std::string name = UpperCased(Trimmed(*written));
+  if (name.empty()) {
     fields.Error(fields.PositionOf("name"), "name must not be empty");
     return std::nullopt;
   }
-  if (record.name.find_first_not_of("0123456789") == std::string::npos) {
+  if (name.find_first_not_of("0123456789") == std::string::npos) {
     fields.Error(fields.PositionOf("name"),
-                 "name must not be a number: numbers 1 to 23 stand for the built-in crops");
+                 "name must not be a number: numbers stand for the table's and the library's "
+                 "crops");
     return std::nullopt;
   }
-  return UserCrop{OwnCrop(std::move(record), seedKind), fields.TablePosition(),
-                  fields.PositionOf("name")};
+  crop.record.name = std::move(name);
+  // A crop's own pieces are worded with its name; a potato's variety keeps "potato".
+  if (crop.piecesName.empty()) crop.piecesName = crop.record.name;
+  return UserCrop{std::move(crop), fields.TablePosition(), fields.PositionOf("name")};
 }
 
 }  // namespace plotmere

@@ -1,5 +1,6 @@
 #include "planting/amounts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "planting/arithmetic.h"
@@ -42,7 +43,11 @@ double CupsToTenth(double fertilizerCups) {
 SeedAmount SeedAmountFor(SeedKind kind, double seedOunces) {
   SeedAmount seed;
   seed.ounces = HeldAsSingle(seedOunces);
-  if (kind == SeedKind::Pieces) {
+  if (IsCounted(kind)) {
+    seed.form = SeedForm::Count;
+    // A row that takes any plant at all takes a whole one.
+    seed.whole = seedOunces > 0 ? std::max(1.0f, HeldAsSingle(RoundHalfUp(seedOunces))) : 0;
+  } else if (kind == SeedKind::Pieces) {
     seed.form = SeedForm::WholePounds;
     seed.whole = HeldAsSingle(std::floor(seedOunces / 16));
   } else if (seed.ounces < kBracketLimitOunces) {

@@ -40,14 +40,15 @@ extern const std::array<SeedBracket, 7> kSeedBrackets;
 // bracket's 1 ounce.
 constexpr float kBracketLimitOunces = 1.01f;
 
-enum class SeedForm { Bracket, WholeOunces, WholePounds };
+enum class SeedForm { Bracket, WholeOunces, WholePounds, Count };
 
 struct SeedAmount {
   SeedForm form = SeedForm::Bracket;
   float ounces = 0;         // the seed ounces held as single; the sentence is chosen on them
   std::size_t bracket = 0;  // SeedForm::Bracket: its index in kSeedBrackets
   float whole = 0;          // SeedForm::WholeOunces: ounces, halves upward;
-                            // SeedForm::WholePounds: pounds of seed pieces, rounded down
+                            // SeedForm::WholePounds: pounds of seed pieces, rounded down;
+                            // SeedForm::Count: plants, halves upward, and at least one
 };
 
 SeedAmount SeedAmountFor(SeedKind kind, double seedOunces);

@@ -21,6 +21,8 @@ struct CropFacts {
   std::optional<std::string> soil;
   std::optional<std::string> soilMore;  // more about the soil, after it
   WeekSchedule schedule;                // StartKind::None when the table gives no weeks
+
+  bool operator==(const CropFacts&) const = default;
 };
 
 CropFacts FactsOf(const CropRecord& record);

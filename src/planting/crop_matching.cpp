@@ -5,29 +5,34 @@
 #include <string>
 
 #include "base/edit_distance.h"
+#include "unicode/utf8_text.h"
 
 namespace plotmere {
 namespace {
 
 using Words = std::vector<std::string>;
 
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-Words LowerWords(std::string_view text) {
+// The text's words in the form they are compared in.
+Words KeyWords(std::string_view text) {
   Words words;
   std::string word;
   for (char c : text) {
     if (c == ' ' || c == '\t') {
-      if (!word.empty()) words.push_back(word);
+      if (!word.empty()) words.push_back(MatchKey(word));
       word.clear();
     } else {
-      word += Lower(c);
+      word += c;
     }
   }
-  if (!word.empty()) words.push_back(word);
+  if (!word.empty()) words.push_back(MatchKey(word));
   return words;
+}
+
+// The crop's name, then its other names, each as its words.
+std::vector<Words> NamesOf(const PlantingCrop& crop) {
+  std::vector<Words> names = {KeyWords(crop.record.name)};
+  for (const std::string& name : crop.names) names.push_back(KeyWords(name));
+  return names;
 }
 
 bool EndsWith(std::string_view word, std::string_view end) {
@@ -100,9 +105,10 @@ std::vector<std::size_t> ClosestNames(std::span<const PlantingCrop> crops, const
   const std::string text = Joined(typed);
   std::vector<std::pair<std::size_t, std::size_t>> near;  // distance, place in the list
   for (std::size_t i = 0; i < crops.size(); ++i) {
-    const Words name = LowerWords(crops[i].record.name);
-    if (name.empty()) continue;
-    const std::size_t distance = Distance(text, typed.size() == 1, name);
+    std::size_t distance = CloseEnough(text) + 1;
+    for (const Words& name : NamesOf(crops[i])) {
+      if (!name.empty()) distance = std::min(distance, Distance(text, typed.size() == 1, name));
+    }
     if (distance <= CloseEnough(text)) near.emplace_back(distance, i);
   }
   std::stable_sort(near.begin(), near.end(),
@@ -118,8 +124,12 @@ std::vector<std::size_t> Matching(std::span<const PlantingCrop> crops, const Wor
                                   bool prefixes) {
   std::vector<std::size_t> found;
   for (std::size_t i = 0; i < crops.size(); ++i) {
-    const Words name = LowerWords(crops[i].record.name);
-    if (prefixes ? PrefixesMatch(typed, name) : WholeNameMatches(typed, name)) found.push_back(i);
+    const std::vector<Words> names = NamesOf(crops[i]);
+    if (std::any_of(names.begin(), names.end(), [&](const Words& name) {
+          return prefixes ? PrefixesMatch(typed, name) : WholeNameMatches(typed, name);
+        })) {
+      found.push_back(i);
+    }
   }
   return found;
 }
@@ -128,21 +138,41 @@ CropMatch ByNumber(std::span<const PlantingCrop> crops, std::string_view digits)
   std::size_t number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
   CropMatch match;
-  if (error == std::errc() && end == digits.data() + digits.size() && number >= 1 &&
-      number <= crops.size()) {
+  match.outcome = MatchOutcome::NoSuchNumber;
+  if (error != std::errc() || end != digits.data() + digits.size()) return match;
+  const auto found = std::find_if(crops.begin(), crops.end(),
+                                  [&](const PlantingCrop& crop) { return crop.number == number; });
+  if (found != crops.end()) {
     match.outcome = MatchOutcome::Found;
-    match.index = number - 1;
-  } else {
-    match.outcome = MatchOutcome::NoSuchNumber;
+    match.index = static_cast<std::size_t>(found - crops.begin());
   }
   return match;
+}
+
+// Found for one crop, Ambiguous for several, Unknown with no candidates for none.
+CropMatch OneOrSeveral(std::vector<std::size_t> found) {
+  CropMatch match;
+  if (found.size() == 1) {
+    match.outcome = MatchOutcome::Found;
+    match.index = found.front();
+  } else if (found.size() > 1) {
+    match.outcome = MatchOutcome::Ambiguous;
+    match.candidates = std::move(found);
+  }
+  return match;
+}
+
+// The highest list number among the crops.
+std::size_t LastNumber(std::span<const PlantingCrop> crops) {
+  std::size_t last = 0;
+  for (const PlantingCrop& crop : crops) last = std::max(last, crop.number.value_or(0));
+  return last;
 }
 
 }  // namespace
 
 std::vector<std::string> WordForms(std::string_view word) {
-  std::string lower;
-  for (char c : word) lower += Lower(c);
+  const std::string lower = MatchKey(word);
   std::vector<std::string> forms = {lower};
   const std::string_view w = lower;
   if (EndsWith(w, "oes") || EndsWith(w, "shes") || EndsWith(w, "ches") || EndsWith(w, "xes") ||
@@ -180,7 +210,7 @@ std::string MatchProblem(std::span<const PlantingCrop> crops, std::string_view q
       return quoted + " could be " + names;
     case MatchOutcome::NoSuchNumber:
       return "there is no crop " + std::string(query) + ": the crops are numbered 1 to " +
-             std::to_string(crops.size());
+             std::to_string(LastNumber(crops));
     case MatchOutcome::Unknown:
       break;
   }
@@ -189,28 +219,25 @@ std::string MatchProblem(std::span<const PlantingCrop> crops, std::string_view q
 }
 
 CropMatch MatchCrop(std::span<const PlantingCrop> crops, std::string_view query) {
-  const Words typed = LowerWords(query);
-  CropMatch match;
-  if (typed.empty()) return match;
+  const Words typed = KeyWords(query);
+  if (typed.empty()) return {};
   if (typed.size() == 1 &&
       std::all_of(typed[0].begin(), typed[0].end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return ByNumber(crops, typed[0]);
   }
   for (bool prefixes : {false, true}) {
-    std::vector<std::size_t> found = Matching(crops, typed, prefixes);
-    if (found.size() == 1) {
-      match.outcome = MatchOutcome::Found;
-      match.index = found.front();
-      return match;
-    }
-    if (found.size() > 1) {
-      match.outcome = MatchOutcome::Ambiguous;
-      match.candidates = std::move(found);
+    if (CropMatch match = OneOrSeveral(Matching(crops, typed, prefixes));
+        match.outcome != MatchOutcome::Unknown) {
       return match;
     }
   }
+  CropMatch match;
   match.candidates = ClosestNames(crops, typed);
   return match;
+}
+
+CropMatch MatchWholeName(std::span<const PlantingCrop> crops, std::string_view query) {
+  return OneOrSeveral(Matching(crops, KeyWords(query), false));
 }
 
 }  // namespace plotmere

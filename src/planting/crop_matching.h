@@ -1,7 +1,7 @@
 #pragma once
-// Finding a crop from what a user typed: its list number, or its name in any case, singular or
-// plural, or a prefix of any word of it. Works over any list of crops, so that a garden's own
-// crops can join the table's.
+// Finding a crop from what a user typed: its list number, or its name or one of its other names
+// in any case and any script, singular or plural, or a prefix of any word of one. Works over any
+// list of crops, so that a garden's own crops can join the table's and the library's.
 
 #include <cstddef>
 #include <span>
@@ -17,7 +17,7 @@ enum class MatchOutcome {
   Found,         // one crop
   Ambiguous,     // several crops match; candidates lists them
   Unknown,       // nothing matches; candidates lists the closest names, if any are close
-  NoSuchNumber,  // a number outside 1 to the list's size
+  NoSuchNumber,  // a number no crop of the list has
 };
 
 struct CropMatch {
@@ -26,9 +26,13 @@ struct CropMatch {
   std::vector<std::size_t> candidates;  // places in the list, in list order or closest first
 };
 
-// The query's words are separated by blanks. A crop's number is its place in the list plus 1.
-// A whole name beats a name that matches only by prefixes ("peas" is PEAS, not also PEPPERS).
+// The query's words are separated by blanks; a number is a crop's list number. A whole name or
+// other name beats one that matches only by prefixes ("peas" is PEAS, not also PEPPERS).
 CropMatch MatchCrop(std::span<const PlantingCrop> crops, std::string_view query);
+
+// The crops the query names wholly, by a name or other name, as MatchCrop's first choice; no
+// numbers, prefixes or closest names. Unknown, with no candidates, when none does.
+CropMatch MatchWholeName(std::span<const PlantingCrop> crops, std::string_view query);
 
 // What is wrong when the match found no one crop, in a sentence: "unknown crop 'tomatos'; did
 // you mean TOMATOES?". Empty for a crop found.
@@ -36,7 +40,7 @@ std::string MatchProblem(std::span<const PlantingCrop> crops, std::string_view q
                          const CropMatch& match);
 
 // The forms of a name's word that count as the word itself: the word and its singular, or its
-// plural ("TOMATOES": tomatoes, tomato; "SQUASH": squash, squashes). In lower case.
+// plural ("TOMATOES": tomatoes, tomato; "SQUASH": squash, squashes). Case-folded.
 std::vector<std::string> WordForms(std::string_view word);
 
 }  // namespace plotmere

@@ -12,15 +12,31 @@ std::string_view SeedKindName(SeedKind kind) {
       return "sets";
     case SeedKind::Pieces:
       return "pieces";
+    case SeedKind::Cloves:
+      return "cloves";
+    case SeedKind::Bulbs:
+      return "bulbs";
+    case SeedKind::Crowns:
+      return "crowns";
+    case SeedKind::Plants:
+      return "plants";
+    case SeedKind::Slips:
+      return "slips";
     case SeedKind::Seed:
       break;
   }
   return "seed";
 }
 
+bool IsCounted(SeedKind kind) {
+  return kind == SeedKind::Bulbs || kind == SeedKind::Crowns || kind == SeedKind::Plants ||
+         kind == SeedKind::Slips;
+}
+
 PlantingCrop BuiltInCrop(const CropTable& table, int k) {
   PlantingCrop crop;
   crop.record = table.at(static_cast<std::size_t>(k));
+  crop.number = static_cast<std::size_t>(k);
   crop.facts = FactsOf(crop.record);
   if (k == kOnions) crop.seedKind = SeedKind::Sets;
   if (k == kPotatoes) {

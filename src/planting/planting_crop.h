@@ -3,6 +3,8 @@
 // The screens once chose those wordings by crop index; here they are properties, so that a
 // crop of the user's own goes through the same computation and the same words.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,21 +14,42 @@
 
 namespace plotmere {
 
-// What is bought to start the crop.
+// What is bought to start the crop. The crop's seedOunces holds ounces of it, or for the kinds
+// bought by the plant, how many of them a 10-foot row takes.
 enum class SeedKind {
   Seed,    // ounces of seed, by bracket or whole ounces
   Sets,    // ounces of onion sets, worded as ONIONS'
   Pieces,  // whole pounds of seed pieces, worded as POTATOES'
+  Cloves,  // ounces of cloves split from bulbs, as garlic is planted
+  Bulbs,   // bulbs by the count, as shallots are
+  Crowns,  // crowns by the count, as asparagus and rhubarb are
+  Plants,  // young plants by the count
+  Slips,   // rooted sprouts by the count, as sweet potatoes are
 };
 
-constexpr SeedKind kSeedKinds[] = {SeedKind::Seed, SeedKind::Sets, SeedKind::Pieces};
+constexpr SeedKind kSeedKinds[] = {SeedKind::Seed,   SeedKind::Sets,  SeedKind::Pieces,
+                                   SeedKind::Cloves, SeedKind::Bulbs, SeedKind::Crowns,
+                                   SeedKind::Plants, SeedKind::Slips};
 
-// "seed", "sets" or "pieces": the kind as plan files and the machine formats write it.
+// "seed", "sets", "pieces", "cloves", "bulbs", "crowns", "plants" or "slips": the kind as plan
+// files and the machine formats write it.
 std::string_view SeedKindName(SeedKind kind);
+
+// Whether the kind is bought by the count rather than by weight.
+bool IsCounted(SeedKind kind);
 
 struct PlantingCrop {
   CropRecord record;
-  CropFacts facts;  // the record read: ask these, not the record's texts
+  // Its number in the list of the table's crops (1 to 23) and the library's (from 24), which
+  // never changes meaning; nothing for a plan's own crop, which goes by its name.
+  std::optional<std::size_t> number;
+  std::string family;              // botanical: "Solanaceae"
+  std::vector<std::string> names;  // other names gardeners use, in upper case as the name is
+  std::string note;                // when to plant and harvest a crop the weeks cannot hold
+  std::string source;              // where its figures come from
+  std::string derived;             // how any figure was converted from its source
+  std::string like;                // a plan's own crop: the crop it starts from, as written
+  CropFacts facts;                 // the record read: ask these, not the record's texts
   SeedKind seedKind = SeedKind::Seed;
   // The word before " seed pieces." for SeedKind::Pieces: "potato" for POTATOES.
   std::string piecesName;
@@ -35,6 +58,8 @@ struct PlantingCrop {
   // "Plant NAME seeds directly into the garden", its timing going on in the same line, in place
   // of "Since NAME do not transplant well, ...".
   bool sownInOneLine = false;
+
+  bool operator==(const PlantingCrop&) const = default;
 };
 
 // Crop k (1 to 23) of the table with the wording the screens give it.

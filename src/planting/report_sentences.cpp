@@ -169,19 +169,23 @@ Pieces YieldSentence(const PlantingCrop& crop, double yield, UnitSystem units) {
 Pieces SeedSentence(const PlantingCrop& crop, double seedOunces, UnitSystem units) {
   const ShownSeed seed = ShownSeedAmount(crop, seedOunces, units);
   const bool sets = crop.seedKind == SeedKind::Sets;
+  const bool cloves = crop.seedKind == SeedKind::Cloves;
   Pieces pieces;
   switch (seed.form) {
+    case SeedForm::Count:
+      pieces.Text("You will need ").Number(seed.value).Text(" " + seed.unit + ".");
+      break;
     case SeedForm::WholePounds:
       pieces.Text("You will need ").Number(seed.value);
       pieces.Text(" " + seed.unit + " of " + crop.piecesName + " seed pieces.");
       break;
     case SeedForm::Bracket:
       pieces.Text("You will need ").Text(seed.bracket).Text(" " + seed.unit + " of");
-      pieces.Text(sets ? " onion sets." : " seeds.");
+      pieces.Text(sets ? " onion sets." : cloves ? " cloves." : " seeds.");
       break;
     case SeedForm::WholeOunces:
       pieces.Text("You will need about ").Number(seed.value).Text(" " + seed.unit + " ");
-      pieces.Text(sets ? "of onion sets." : "of seed.");
+      pieces.Text(sets ? "of onion sets." : cloves ? "of cloves." : "of seed.");
       break;
   }
   return pieces;

@@ -32,7 +32,11 @@ ShownSeed ShownSeedAmount(const PlantingCrop& crop, double seedOunces, UnitSyste
   const SeedAmount seed = SeedAmountFor(crop.seedKind, seedOunces);
   ShownSeed shown;
   shown.form = seed.form;
-  if (seed.form == SeedForm::Bracket) {
+  if (seed.form == SeedForm::Count) {
+    shown.value = seed.whole;
+    shown.unit = SeedKindName(crop.seedKind);
+    if (seed.whole == 1) shown.unit.pop_back();  // "1 crown"
+  } else if (seed.form == SeedForm::Bracket) {
     shown.bracket =
         metric ? MetricBracketText(seed.bracket) : std::string(kSeedBrackets[seed.bracket].text);
     shown.unit = metric ? "g" : "ounces";

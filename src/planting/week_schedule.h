@@ -13,6 +13,7 @@ struct WeekRange {
   int from = 0;
   int to = 0;
   bool IsRange() const { return from != to; }
+  bool operator==(const WeekRange&) const = default;
 };
 
 // "8" or "9-13": whole weeks, the range not running backwards. Anything else has no value.
@@ -37,6 +38,7 @@ struct WeekSchedule {
   float fallStart = 0;  // latest fall sowing, weeks before the first fall frost; 0 is none
 
   bool HasFallSowing() const { return start != StartKind::None && fallStart != 0; }
+  bool operator==(const WeekSchedule&) const = default;
 };
 
 WeekSchedule ScheduleOf(const CropRecord& crop);

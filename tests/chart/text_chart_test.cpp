@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/chart_plans.h"
+#include "unicode/utf8_text.h"
 
 namespace plotmere {
 namespace {
@@ -310,9 +311,66 @@ TEST(TextChartTest, LabelsNeverCarryControlsOrUnshowableCharacters) {
   EXPECT_NE(utf8.find("\nBAD?[31m? (1 ft) "), std::string::npos) << utf8;
   EXPECT_NE(utf8.find("\nHALF \xEF\xBF\xBD           no schedule\n"), std::string::npos) << utf8;
   const std::string ascii = Chart(input, 80, false);
-  EXPECT_NE(ascii.find("\n?PINARD (10 ft)  "), std::string::npos) << ascii;
+  // Outside UTF-8, a letter's nearest ASCII one.
+  EXPECT_NE(ascii.find("\nEPINARD (10 ft)  "), std::string::npos) << ascii;
   EXPECT_NE(ascii.find("\nHALF ?           no schedule\n"), std::string::npos) << ascii;
   for (unsigned char byte : ascii) EXPECT_LT(byte, 0x80);
+}
+
+// Columns on a terminal: a wide character or an emoji sequence takes two, a combining mark none.
+TEST(TextChartTest, WideAndCombiningLabelsKeepTheColumns) {
+  ChartInput input = SpringPlan();
+  input.rows[0].label = "白菜 (30 ft)";            // 12 columns, as "CORN (30 ft)"
+  input.rows[1].label = "👩‍🌾 CHOI\u0308 (10 ft)";  // 15 columns, as "LETTUCE (10 ft)"
+  EXPECT_EQ(Chart(input, 80),
+            Lines({
+                "                    Mar Apr May  Jun Jul Aug  Sep Oct",
+                "                           ▼                        ▼",
+                "白菜 (30 ft)               ▒▒▒▒▒▒▒▒▒░░░░████        ┆",
+                "👩‍🌾 CHOI\u0308 (10 ft)     ▄▄▄▒▒▒▒████              ◆      ┆",
+                "WATERMELONS (10 ft) no schedule",
+                "",
+                "▄ sown indoors  ▒ in the ground  ░ first harvest, earliest to latest  █ harvest",
+                "◆ last week to sow for fall",
+                "▼ ┆ last spring frost 2027-04-20, first fall frost 2027-10-15",
+                "Each column is a week, Monday to Sunday: 2027-03-01 to 2027-10-17.",
+            }));
+}
+
+// The terminal column of a line's last frost mark or guide, or -1.
+int LastFrostColumn(const std::string& line) {
+  std::size_t last = std::string::npos;
+  for (const char* mark : {"┆", "▼"}) {
+    const std::size_t at = line.rfind(mark);
+    if (at != std::string::npos && (last == std::string::npos || at > last)) last = at;
+  }
+  return last == std::string::npos ? -1 : DisplayWidth(line.substr(0, last));
+}
+
+TEST(TextChartTest, CjkAndEmojiLabelsStayAlignedAtAnyWidth) {
+  ChartInput input = SpringPlan();
+  // 41 columns: at 40 the label column is 22, and the cut at 21 would halve the eleventh wide
+  // character, which goes whole.
+  input.rows[0].label = "白菜白菜白菜白菜白菜白菜白菜白菜 (100 ft)";
+  input.rows[1].label = "🥬🥬🥬 PAK CHOÏ 👍🏽 (10 ft)";
+  input.rows[2].label = "ÉPINARD DE CHINE (10 ft)";
+  for (int width : {40, 80, 200}) {
+    std::vector<std::string> lines;
+    const std::string chart = Chart(input, width);
+    for (std::size_t at = 0, end; (end = chart.find('\n', at)) != std::string::npos; at = end + 1) {
+      lines.push_back(chart.substr(at, end - at));
+    }
+    // The frost line, then the two rows with a schedule: the fall frost in one column.
+    const int frost = LastFrostColumn(lines[1]);
+    ASSERT_GT(frost, 0) << chart;
+    for (std::size_t row : {2u, 3u}) {
+      EXPECT_EQ(LastFrostColumn(lines[row]), frost) << width << "\n" << chart;
+    }
+    for (const std::string& line : lines) EXPECT_LE(DisplayWidth(line), width) << line;
+    if (width == 40) {
+      EXPECT_TRUE(lines[2].starts_with("白菜白菜白菜白菜白菜…  ")) << lines[2];
+    }
+  }
 }
 
 TEST(TextChartTest, NothingToChartWithoutADate) {

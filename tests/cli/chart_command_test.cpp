@@ -498,7 +498,7 @@ seed_to_harvest = "8"
 harvest_weeks = 4
 
 [[row]]
-crop = "kale"
+crop = "kale w"
 length = 10
 )")
                                .string();

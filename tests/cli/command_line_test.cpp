@@ -25,7 +25,7 @@ TEST(CommandLine, TakesACropInSeveralWordsQuotedOrNot) {
   EXPECT_EQ(FirstLine({"report", "tomato", "20", "--metric"}),
             "Planting Instructions for TOMATOES");
   // Options may come first.
-  EXPECT_EQ(FirstLine({"report", "--last-frost", "2027-04-20", "toma", "20"}),
+  EXPECT_EQ(FirstLine({"report", "--last-frost", "2027-04-20", "tomato", "20"}),
             "Planting Instructions for TOMATOES");
 }
 

@@ -135,41 +135,26 @@ TEST(Json, OfAReportIsReadBackByPythonsJsonModule) {
   }
 }
 
-TEST(Crops, AreListedOneALine) {
-  const CommandRun run = RunPlotmere({"crops"});
-  ASSERT_EQ(run.status, 0);
-  const std::vector<std::string> lines = Lines(run.out);
-  ASSERT_EQ(lines.size(), 23u);
-  EXPECT_EQ(lines[0],
-            " 1  SNAP BEANS     sown directly (springStart 0, seedToHarvest 8, harvestWeeks 4, "
-            "fallStart 0)");
-  EXPECT_EQ(lines[4],
-            " 5  BROCCOLI       indoors and transplanted (springStart 12, transplantWeeks 7, "
-            "transplantToHarvest 9, harvestWeeks 3, fallStart 16)");
-  EXPECT_EQ(lines[15], "16  POTATOES       no schedule");
-  EXPECT_EQ(lines[20],
-            "21  WINTER SQUASH  sown directly (springStart -2, seedToHarvest 12, harvestWeeks 8, "
-            "fallStart 0)");
-  int beans = 0;
-  for (const std::string& line : lines) beans += line.find("BEANS") != std::string::npos;
-  EXPECT_EQ(beans, 3);
-}
-
 TEST(Crops, AsCsvAndJson) {
   const std::vector<Row> csv =
       Rows(RunPython(kReadCsv, RunPlotmere({"crops", "--format", "csv"}).out));
-  ASSERT_EQ(csv.size(), 23u);
+  ASSERT_GT(csv.size(), 23u);
   EXPECT_EQ(csv[7].at("crop"), "CORN");
+  EXPECT_EQ(csv[7].at("family"), "Poaceae");
   EXPECT_EQ(csv[7].at("start"), "direct");
   EXPECT_EQ(csv[7].at("seed_to_harvest"), "9-13");
+  EXPECT_EQ(csv[19].at("names"), "ZUCCHINI; COURGETTE");
   EXPECT_EQ(csv[22].at("start"), "none");
   EXPECT_EQ(csv[22].at("seed_to_harvest"), "");
+  EXPECT_EQ(csv[23].at("crop_number"), "24");
   const std::vector<Row> json =
       Rows(RunPython(kReadJson, RunPlotmere({"crops", "--format", "json"}).out));
-  ASSERT_EQ(json.size(), 23u);
-  EXPECT_EQ(json[21].at("number"), "22");
+  ASSERT_EQ(json.size(), csv.size());
+  EXPECT_EQ(json[21].at("crop_number"), "22");
   EXPECT_EQ(json[21].at("crop"), "\"TOMATOES\"");
+  EXPECT_EQ(json[21].at("family"), "\"Solanaceae\"");
   EXPECT_EQ(json[21].at("start"), "\"transplanted\"");
+  EXPECT_EQ(json[19].at("names"), "[\"ZUCCHINI\", \"COURGETTE\"]");
   EXPECT_EQ(json[20].at("spring_start"), "-2");
 }
 

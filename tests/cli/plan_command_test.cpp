@@ -245,7 +245,7 @@ TEST_F(PlanCommand, ErrorsAreShownWithTheirPlaceAndStatus1) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "plotmere: " + path +
-                         ":2:8: unknown crop 'tomatos'; did you mean TOMATOES?\n" +
+                         ":2:8: unknown crop 'tomatos'; did you mean TOMATOES or TOMATILLOS?\n" +
                          "plotmere: " + path + ":3:10: the row length 0.5 is below 1 foot\n");
 }
 

@@ -76,7 +76,8 @@ TEST_F(PlanFormats, JsonIsAllOfItReadBackByPythonsJsonModule) {
       "\"imperial\"",
       "\"2027-04-20\"",
       "\"KALE\"",
-      "24",
+      // A plan's own crop has no list number.
+      "null",
       "2",
       "\"along the south fence\"",
       "true",

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--format", "csv", "plan", "garden.toml"},
                   "--format is an option of plan; give it after the command"},
         UsageCase{{"--bogus"}, "plotmere has no option --bogus"},
-        UsageCase{{"crops", "extra"}, "crops does not take 'extra'"},
+        // crops takes one plan file.
+        UsageCase{{"crops", "garden.toml", "extra"}, "crops does not take 'extra'"},
         UsageCase{{"plan", "garden.toml", "my garden.toml", "b"},
                   "plan does not take 'my garden.toml' 'b'"},
         UsageCase{{"repot", "tomato", "20"},
@@ -78,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--quick", "crops"},
                   "--quick starts the full-screen planner and takes no command"},
         // The crop.
-        UsageCase{{"report", "tomatos", "20"}, "unknown crop 'tomatos'; did you mean TOMATOES?"},
+        // TOMATILLOS for its other name HUSK TOMATO.
+        UsageCase{{"report", "tomatos", "20"},
+                  "unknown crop 'tomatos'; did you mean TOMATOES or TOMATILLOS?"},
         UsageCase{{"report", "melon", "20"},
                   "unknown crop 'melon'; did you mean MUSKMELONS or WATERMELONS?"},
         UsageCase{{"report", "xyzzy", "20"},
@@ -91,9 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "init, chart and frost"},
         UsageCase{{"report", "squash", "20"}, "'squash' could be SUMMER SQUASH or WINTER SQUASH"},
         UsageCase{{"report", "beans", "20"},
-                  "'beans' could be SNAP BEANS, POLE BEANS or LIMA BEANS"},
-        UsageCase{{"report", "0", "20"}, "there is no crop 0: the crops are numbered 1 to 23"},
-        UsageCase{{"report", "24", "20"}, "there is no crop 24: the crops are numbered 1 to 23"},
+                  "'beans' could be SNAP BEANS, POLE BEANS, LIMA BEANS or FAVA BEANS"},
+        // The table's 23 and the library's 36.
+        UsageCase{{"report", "0", "20"}, "there is no crop 0: the crops are numbered 1 to 59"},
+        UsageCase{{"report", "60", "20"}, "there is no crop 60: the crops are numbered 1 to 59"},
         UsageCase{{"report"},
                   "report needs a crop and a row length, as in 'plotmere report tomatoes 20'"},
         UsageCase{{"report", "tomato"},

@@ -43,11 +43,5 @@ TEST(PlainTextTest, ShowsControlCharactersAsEscapes) {
   EXPECT_EQ(CodePointName(0x1B), "U+001B");
 }
 
-TEST(PlainTextTest, UpperCasesAsciiLetters) {
-  EXPECT_EQ(UpperCased("kale"), "KALE");
-  EXPECT_EQ(UpperCased("pak choi 2"), "PAK CHOI 2");
-  EXPECT_EQ(UpperCased("caf\xC3\xA9"), "CAF\xC3\xA9");
-}
-
 }  // namespace
 }  // namespace plotmere

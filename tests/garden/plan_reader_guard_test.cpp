@@ -65,7 +65,7 @@ TEST(PlanReaderGuardTest, RefusesWhatTomlWouldNotSurvive) {
        {std::string("1:12: not a valid TOML file: U+00A1") + kOnlyInQuotes}},
       {"a byte that is not UTF-8",
        "a = 1\xFF\n",
-       {std::string("1:6: not a valid TOML file: the byte 0xFF") + kOnlyInQuotes}},
+       {"1:6: not valid UTF-8: the byte 0xFF begins no character; a plan file is text in UTF-8"}},
       {"after a multi-line string closed by five quotes",
        "name = \"\"\"x\"\"\"\"\" \xC3\xBC\n",
        {std::string("1:18: not a valid TOML file: U+00FC") + kOnlyInQuotes}},

@@ -132,6 +132,12 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
        "[[crop]]\nname = \"tomato\"\n[[crop]]\nname = \"Kale\"\n[[crop]]\nname = \"KALES\"\n",
        {"2:8: the name TOMATO is taken by the built-in crop TOMATOES",
         "6:8: another [[crop]] is named KALE already"}},
+      {"invalid UTF-8, at its character",
+       "name = \"caf\xC3\xA9 \xFF\"\n",
+       {"1:14: not valid UTF-8: the byte 0xFF begins no character; a plan file is text in UTF-8"}},
+      {"a sequence cut short on a later line",
+       "name = \"home\"\n# \xC3\xA9t\xC3\n",
+       {"2:5: not valid UTF-8: the byte 0xC3 begins no character; a plan file is text in UTF-8"}},
       {"wrong units",
        "units = \"feet\"\n",
        {"1:9: units must be \"imperial\" or \"metric\", not \"feet\""}},
@@ -144,7 +150,7 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
       {"a crop with an empty or a numeric name",
        "[[crop]]\nname = \"  \"\n[[crop]]\nname = \"12\"\n",
        {"2:8: name must not be empty",
-        "4:8: name must not be a number: numbers 1 to 23 stand for the built-in crops"}},
+        "4:8: name must not be a number: numbers stand for the table's and the library's crops"}},
       {"control characters in texts",
        "name = \"home\\u001b[31m\"\n[[row]]\ncrop = \"beets\"\nlength = 10\n"
        "note = \"two\\nlines\"\n[[crop]]\nname = \"KALE\"\nsoil = \"rich\\tloam\"\n",
@@ -160,14 +166,15 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
         "line"}},
       {"crop field forms",
        "[[crop]]\nname = \"KALE\"\nseasons = \"YNY\"\nsun = \"full\"\nseed_to_harvest = \"13-9\"\n"
-       "seed_kind = \"bulbs\"\nspacing = \"\"\n",
+       "seed_kind = \"tubers\"\nspacing = \"\"\n",
        {"3:11: seasons must be four letters Y or N, for spring, summer, fall and winter, such as "
         "\"YNYN\", or \"0\"",
         "4:7: sun must be \"FS\" (full sun) or \"FSPS\" (full sun to partial shade), followed or "
         "not by a remark in lower case such as \"FSbut tolerates some shade\", or \"0\"",
         "5:19: seed_to_harvest must be a number of weeks such as \"8\" or a range such as "
         "\"9-13\", from 1 to 52, or \"0\" for no schedule",
-        "6:13: seed_kind must be \"seed\", \"sets\" or \"pieces\", not \"bulbs\"",
+        "6:13: seed_kind must be \"seed\", \"sets\", \"pieces\", \"cloves\", \"bulbs\", "
+        "\"crowns\", \"plants\" or \"slips\", not \"tubers\"",
         "7:11: spacing must not be empty; write \"0\" for no data"}},
       {"crop numbers",
        "[[crop]]\nname = \"KALE\"\nseed_ounces = -0.1\nyield_per_10_feet = 1e39\n"

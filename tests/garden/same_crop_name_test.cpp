@@ -34,5 +34,31 @@ TEST(SameCropNameTest, SingularOrPluralInAnyCase) {
   }
 }
 
+TEST(SameCropNameTest, AnIndexFindsWhatEachComparisonWould) {
+  const std::vector<std::string> names = {
+      "TOMATOES",
+      "SNAP BEANS",
+      "RADISH",
+      "KALE",
+      "POLE BEANS",
+      "BERRIES",
+      // Seven words of two forms each are more spellings than are kept: compared one by one.
+      "A B C D E F G",
+  };
+  CropNameIndex index;
+  for (std::size_t i = 0; i < names.size(); ++i) index.Add(names[i], i);
+  for (const char* typed : {"tomato", "Snap Bean", "RADISHES", "kales", "beans", "berry",
+                            "BEANS SNAP", "as b c d e f g", "A B C D E F", "squash"}) {
+    std::vector<std::size_t> expected;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (IsSameCropName(names[i], typed)) expected.push_back(i);
+    }
+    EXPECT_EQ(index.Find(typed), expected) << typed;
+  }
+  EXPECT_EQ(index.Find("tomato"), std::vector<std::size_t>{0});
+  EXPECT_EQ(index.Find("as b c d e f g"), std::vector<std::size_t>{6});
+  EXPECT_EQ(index.Find("squash"), std::vector<std::size_t>{});
+}
+
 }  // namespace
 }  // namespace plotmere

@@ -75,6 +75,21 @@ TEST(SeedBrackets, EachLowerLimitBelongsToItsBracket) {
   EXPECT_EQ(SeedAmountFor(SeedKind::Sets, 2.5).whole, 3);
 }
 
+TEST(SeedCounts, AreWholePlantsAndAtLeastOne) {
+  // 6.6 crowns for each 10 feet: 66 for 100 feet, 7 for 10, 3 for 5 (3.3), 1 for 1 (0.66).
+  const std::pair<double, float> cases[] = {{66, 66}, {6.6, 7}, {3.3, 3}, {0.66, 1}, {0, 0}};
+  for (SeedKind kind : {SeedKind::Bulbs, SeedKind::Crowns, SeedKind::Plants, SeedKind::Slips}) {
+    for (const auto& [count, whole] : cases) {
+      const SeedAmount seed = SeedAmountFor(kind, count);
+      EXPECT_EQ(seed.form, SeedForm::Count) << count;
+      EXPECT_EQ(seed.whole, whole) << count;
+    }
+  }
+  // Cloves are weighed, as sets are.
+  EXPECT_EQ(SeedAmountFor(SeedKind::Cloves, 6.4).form, SeedForm::WholeOunces);
+  EXPECT_EQ(SeedAmountFor(SeedKind::Cloves, 6.4).whole, 6);
+}
+
 TEST(RowLengths, AreCheckedForAFootAndForFiniteAmounts) {
   const PlantingCrop& tomatoes = TableCrop(kTomatoes);
   EXPECT_EQ(CheckRowLength(tomatoes, 1), RowLengthCheck::Usable);

@@ -110,8 +110,76 @@ TEST(CropMatching, TakesAGardensOwnCropsToo) {
   const CropMatch byName = MatchCrop(crops, "kale");
   ASSERT_EQ(byName.outcome, MatchOutcome::Found);
   EXPECT_EQ(byName.index, 23u);
-  EXPECT_EQ(MatchCrop(crops, "24").index, 23u);
+  // A crop of the garden's own has no list number: it goes by its name.
+  EXPECT_EQ(MatchCrop(crops, "24").outcome, MatchOutcome::NoSuchNumber);
   EXPECT_EQ(Names(MatchCrop(TableCrops(), "kale").candidates), std::vector<std::string>{});
+}
+
+// A crop as a library gives it: a name, a list number and other names.
+PlantingCrop LibraryCrop(const char* name, std::size_t number, std::vector<std::string> names) {
+  CropRecord record;
+  record.name = name;
+  PlantingCrop crop = OwnCrop(record, SeedKind::Seed);
+  crop.number = number;
+  crop.names = std::move(names);
+  return crop;
+}
+
+// The table's crops with a few other names, then two crops numbered as a library's would be.
+std::vector<PlantingCrop> CropsWithOtherNames() {
+  std::vector<PlantingCrop> crops = TableCrops();
+  crops[kSummerSquash - 1].names = {"ZUCCHINI", "COURGETTE"};
+  crops[kSnapBeans - 1].names = {"GREEN BEANS", "BUSH BEANS"};
+  crops[kPoleBeans - 1].names = {"RUNNER BEANS", "GREEN BEANS"};
+  crops.push_back(LibraryCrop("PAK CHOÏ", 24, {"BOK CHOY"}));
+  crops.push_back(LibraryCrop("SCALLIONS", 25, {"SPRING ONIONS"}));
+  return crops;
+}
+
+TEST(CropMatching, FindsACropByAnyOfItsNamesInAnyScript) {
+  const std::vector<PlantingCrop> crops = CropsWithOtherNames();
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"zucchini", "SUMMER SQUASH"},
+      {"Courgettes", "SUMMER SQUASH"},
+      {"bush bean", "SNAP BEANS"},
+      {"pak choï", "PAK CHOÏ"},
+      {"PAK CHOÏ", "PAK CHOÏ"},
+      {"pak choi\u0308", "PAK CHOÏ"},  // the diaeresis as a combining mark
+      {"bok choy", "PAK CHOÏ"},
+      {"24", "PAK CHOÏ"},
+      {"25", "SCALLIONS"},
+      {"spring onion", "SCALLIONS"},
+      // A whole other name beats a prefix of a name: ONIONS is no candidate.
+      {"onions", "ONIONS"},
+      {"courg", "SUMMER SQUASH"},
+  };
+  for (const auto& [typed, name] : cases) {
+    const CropMatch match = MatchCrop(crops, typed);
+    const std::string found =
+        match.outcome == MatchOutcome::Found ? crops[match.index].record.name : "(not one crop)";
+    EXPECT_EQ(found, name) << typed;
+  }
+}
+
+TEST(CropMatching, ListsEveryCropAnOtherNameFits) {
+  const std::vector<PlantingCrop> crops = CropsWithOtherNames();
+  const CropMatch match = MatchCrop(crops, "green beans");
+  ASSERT_EQ(match.outcome, MatchOutcome::Ambiguous);
+  std::vector<std::string> names;
+  for (std::size_t place : match.candidates) names.push_back(crops[place].record.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"SNAP BEANS", "POLE BEANS"}));
+  EXPECT_EQ(MatchProblem(crops, "green beans", match),
+            "'green beans' could be SNAP BEANS or POLE BEANS");
+}
+
+TEST(CropMatching, OffersOtherNamesForAnUnknownOne) {
+  const std::vector<PlantingCrop> crops = CropsWithOtherNames();
+  const CropMatch match = MatchCrop(crops, "zuchini");
+  EXPECT_EQ(match.outcome, MatchOutcome::Unknown);
+  EXPECT_EQ(MatchProblem(crops, "zuchini", match),
+            "unknown crop 'zuchini'; did you mean SUMMER SQUASH?");
+  EXPECT_EQ(MatchProblem(crops, "26", MatchCrop(crops, "26")),
+            "there is no crop 26: the crops are numbered 1 to 25");
 }
 
 TEST(WordForms, AreTheWordAndItsOtherNumber) {

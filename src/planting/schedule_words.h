@@ -1,0 +1,14 @@
+#pragma once
+// A crop's schedule in weeks as a gardener says it: "indoors 12 weeks before the last frost, out
+// 7 weeks later; harvest from 9 weeks after, for 3 weeks".
+
+#include <string>
+
+#include "planting/planting_crop.h"
+
+namespace plotmere {
+
+// A crop started from plants, cloves or pieces rather than seed is "planted", not "sown".
+std::string ScheduleInWords(const PlantingCrop& crop);
+
+}  // namespace plotmere

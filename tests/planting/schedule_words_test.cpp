@@ -1,0 +1,39 @@
+#include "planting/schedule_words.h"
+
+#include <gtest/gtest.h>
+
+#include "built_in_crops.h"
+
+namespace plotmere::test {
+namespace {
+
+TEST(ScheduleWords, SayTheTableCropsWeeksAsAGardenerWould) {
+  EXPECT_EQ(ScheduleInWords(TableCrop(kBroccoli)),
+            "indoors 12 weeks before the last frost, out 7 weeks later; harvest from 9 weeks "
+            "after, for 3 weeks; for fall, start by 16 weeks before the first frost");
+  EXPECT_EQ(ScheduleInWords(TableCrop(kSnapBeans)),
+            "sown at the last frost; harvest from 8 weeks after, for 4 weeks");
+  EXPECT_EQ(ScheduleInWords(TableCrop(kWinterSquash)),
+            "sown 2 weeks after the last frost; harvest from 12 weeks after, for 8 weeks");
+  EXPECT_EQ(ScheduleInWords(TableCrop(kPotatoes)), "no schedule in weeks");
+}
+
+TEST(ScheduleWords, SayRangesOneWeekAndNoHarvestWeeks) {
+  PlantingCrop crop;
+  WeekSchedule& direct = crop.facts.schedule;
+  direct.start = StartKind::Direct;
+  direct.springStart = 1;
+  direct.seedToHarvest = {9, 13};
+  direct.fallStart = 1;
+  EXPECT_EQ(ScheduleInWords(crop),
+            "sown 1 week before the last frost; harvest from 9-13 weeks after; for fall, start by "
+            "1 week before the first frost");
+  // Slips, say, are planted.
+  crop.seedKind = SeedKind::Slips;
+  direct.fallStart = 0;
+  EXPECT_EQ(ScheduleInWords(crop),
+            "planted 1 week before the last frost; harvest from 9-13 weeks after");
+}
+
+}  // namespace
+}  // namespace plotmere::test
