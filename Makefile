@@ -2,10 +2,12 @@
 # Each target first installs the Debian packages it needs that the machine lacks (deps/).
 BUILD ?= build
 TEST_BUILD ?= build-test
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps run test bench install uninstall clean
+.PHONY: all deps run test fuzz bench install uninstall clean
 
 all:
 	@deps/install build
@@ -24,6 +26,22 @@ test:
 	cmake --build $(TEST_BUILD) -j $(JOBS) -- --no-print-directory
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Each fuzz target for FUZZ_SECONDS, with clang's libFuzzer and sanitizers. What it learns stays in
+# $(FUZZ_BUILD)/corpus; a crash is written to $(FUZZ_BUILD)/crashes and ends the run. Keep it,
+# fixed, in tests/fuzz/crashes/TARGET/, where make test replays it.
+fuzz:
+	@deps/install build fuzz
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTMERE_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers -- --no-print-directory
+	@for source in tests/fuzz/*_fuzzer.cpp; do \
+	  target=$$(basename $$source .cpp); \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$target $(FUZZ_BUILD)/crashes; \
+	  echo "== $$target for $(FUZZ_SECONDS) s"; \
+	  ./$(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$target- \
+	    $(FUZZ_BUILD)/corpus/$$target tests/fuzz/corpus/$$target || exit 1; \
+	done
+
 bench: all
 	@deps/install bench
 	@for script in bench/*.sh; do echo "== $$script"; PLOTMERE=$(BUILD)/plotmere bash $$script || exit 1; done
@@ -40,4 +58,4 @@ uninstall:
 	rm -f $(BUILD)/installed-files
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)

@@ -62,7 +62,12 @@ std::optional<TypedDate> TypedDateArgument(std::string_view option,
 // The day the rules gave, if its month has it.
 std::chrono::sys_days Day(std::string_view option, const std::string& text, const TypedDate& typed,
                           std::chrono::year_month_day day) {
-  if (day.ok()) return day;
+  if (day.ok()) {
+    const int year = static_cast<int>(day.year());
+    if (year >= kFirstYear && year <= kLastYear) return day;
+    throw UsageError(std::string(option) + ": " + text + " is not a date from the year " +
+                     std::to_string(kFirstYear) + " to " + std::to_string(kLastYear));
+  }
   const std::string month = MonthLengthText(day.year() / day.month());
   if (typed.year) {
     throw UsageError(std::string(option) + ": '" + text + "' is not a date: " + month);
@@ -87,17 +92,17 @@ RowLength RowLengthArgument(const PlantingCrop& crop, std::string_view typed, Un
                      (units == UnitSystem::Metric ? "metres" : "feet"));
   }
   RowLength row;
-  RowLengthCheck check = RowLengthCheck::Usable;
+  const double typedValue = DecimalValue<double>(typed);
   if (units == UnitSystem::Metric) {
-    row.typedLength = DecimalValue<double>(typed);
+    row.typedLength = typedValue;
     row.rowFeet = FeetFromMetres(row.typedLength);
-    // Held as a single, a hair less than 0.3048 metres would come to a whole foot.
-    if (!(row.typedLength >= kMetresPerFoot)) check = RowLengthCheck::BelowOneFoot;
   } else {
     row.rowFeet = DecimalValue<float>(typed);
     row.typedLength = row.rowFeet;
   }
-  if (check == RowLengthCheck::Usable) check = CheckRowLength(crop, row.rowFeet);
+  const RowLengthCheck check = IsBelowOneFoot(typedValue, units)
+                                   ? RowLengthCheck::BelowOneFoot
+                                   : CheckRowLength(crop, row.rowFeet);
   if (check != RowLengthCheck::Usable) throw UsageError(RowLengthProblem(check, typed, units));
   return row;
 }

@@ -16,6 +16,7 @@
 #include "cli/local_date.h"
 #include "display/locale_charset.h"
 #include "display/terminal_width.h"
+#include "garden/plain_text.h"
 #include "library/known_crops.h"
 #include "planting/planting_crop.h"
 
@@ -26,10 +27,23 @@
 namespace plotmere::cli {
 namespace {
 
-// "plotmere: what is wrong", then where to look.
+// "plotmere: what is wrong"; arguments and file names quoted in it may hold control characters.
+void ReportFailure(std::ostream& err, const std::string& message) {
+  err << "plotmere: " << Printable(message) << '\n';
+}
+
+// The message, then where to look.
 int UsageFailure(std::ostream& err, const std::string& message) {
-  err << "plotmere: " << message << "\nTry 'plotmere --help'.\n";
+  ReportFailure(err, message);
+  err << "Try 'plotmere --help'.\n";
   return kUsage;
+}
+
+// A full disk or a closed pipe must not pass for success.
+int WrittenStatus(std::ostream& out, std::ostream& err) {
+  if (out.flush()) return kSuccess;
+  ReportFailure(err, "writing the results failed");
+  return kFailure;
 }
 
 CommandContext ContextOf(std::ostream& out, std::ostream& err,
@@ -74,13 +88,13 @@ Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     out << app.help();
-    return {Next::Exit, kSuccess};
+    return {Next::Exit, WrittenStatus(out, err)};
   } catch (const CLI::CallForAllHelp&) {
     out << app.help("", CLI::AppFormatMode::All);
-    return {Next::Exit, kSuccess};
+    return {Next::Exit, WrittenStatus(out, err)};
   } catch (const CLI::CallForVersion& version) {
     out << version.what() << '\n';
-    return {Next::Exit, kSuccess};
+    return {Next::Exit, WrittenStatus(out, err)};
   } catch (const CLI::ParseError& error) {
     // The library's own statuses are 100 and up; every one of them is a usage error here.
     return {Next::Exit, UsageFailure(err, PlainParseError(error, app))};
@@ -103,13 +117,11 @@ Outcome RunCommandLine(int argc, const char* const* argv, std::ostream& out, std
     // Inside the command's failures: a PLOTMERE_TODAY that is no date is one.
     const CommandContext context = ContextOf(out, err, crops);
     const int status = (*chosen)->Run(context);
-    // A full disk or a closed pipe must not pass for success.
-    if (!out.flush()) throw Failure("writing the results failed");
-    return {Next::Exit, status};
+    return {Next::Exit, status == kSuccess ? WrittenStatus(out, err) : status};
   } catch (const UsageError& error) {
     return {Next::Exit, UsageFailure(err, error.what())};
   } catch (const Failure& error) {
-    err << "plotmere: " << error.what() << '\n';
+    ReportFailure(err, error.what());
     return {Next::Exit, kFailure};
   }
 }

@@ -7,8 +7,17 @@
 namespace plotmere {
 namespace {
 
+// A spreadsheet takes a field that starts with one of these as a formula; a quote before it keeps
+// it text. Numbers are written as they are: -2 is a number there too.
+std::string SpreadsheetText(const std::string& text) {
+  if (!text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos) {
+    return "'" + text;
+  }
+  return text;
+}
+
 std::string ValueText(const FieldValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* text = std::get_if<std::string>(&value)) return SpreadsheetText(*text);
   if (const auto* number = std::get_if<FieldNumber>(&value)) return PlainNumber(number->value);
   if (const auto* yes = std::get_if<bool>(&value)) return *yes ? "yes" : "no";
   if (const auto* list = std::get_if<FieldTexts>(&value)) {

@@ -1,6 +1,7 @@
 #pragma once
 // Records as CSV by RFC 4180: a header row of the field names, fields quoted where they need it,
-// CRLF line ends.
+// CRLF line ends. A text field that starts with =, +, - or @ is written after a ' so that a
+// spreadsheet does not take it for a formula.
 
 #include <ostream>
 #include <string>

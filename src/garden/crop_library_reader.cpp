@@ -1,13 +1,13 @@
 #include "garden/crop_library_reader.h"
 
-#include <toml++/toml.h>
-
 #include <algorithm>
 #include <string>
 
 #include "garden/crop_field_forms.h"
 #include "garden/plan_reader.h"
+#include "garden/toml_checked.h"
 #include "garden/toml_fields.h"
+#include "garden/toml_prescan.h"
 #include "garden/user_crop_reader.h"
 #include "unicode/utf8_text.h"
 
@@ -66,6 +66,8 @@ LibraryReading ReadCropLibrary(std::string_view text, std::span<const PlantingCr
   PlanReading reading = ReadPlan(text, tableCrops, std::chrono::sys_days{});
   library.errors = std::move(reading.errors);
   const Plan& plan = reading.plan;
+  // What the plan reader refused before toml++ saw it, toml++ must not see either.
+  if (PrescanProblem(text)) return library;
   try {
     CheckEveryKey(toml::parse(text), plan.crops, library.errors);
   } catch (const toml::parse_error&) {

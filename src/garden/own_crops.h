@@ -2,12 +2,11 @@
 // A plan's [[crop]] tables become its own crops: each read after the crop it is `like`, and all
 // joined to the crops the program knows, a library crop giving way to the plan's own of its name.
 
-#include <toml++/toml.h>
-
 #include <span>
 #include <vector>
 
 #include "garden/plan.h"
+#include "garden/toml_checked.h"
 #include "planting/planting_crop.h"
 
 namespace plotmere {

@@ -1,15 +1,17 @@
 #include "garden/plan_reader.h"
 
-#include <toml++/toml.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
 
 #include "garden/own_crops.h"
+#include "garden/plain_text.h"
+#include "garden/plan_totals.h"
 #include "garden/season_log.h"
+#include "garden/toml_checked.h"
 #include "garden/toml_fields.h"
+#include "garden/toml_prescan.h"
 #include "garden/value_hints.h"
 #include "planting/arithmetic.h"
 #include "planting/crop_matching.h"
@@ -230,8 +232,14 @@ class CropFinder {
   std::unordered_map<std::string, CropMatch> matches_;
 };
 
-void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder, Plan& plan,
-            bool ownCrops, std::vector<PlanError>& errors) {
+// The length as it was written: 1e39 rather than its forty digits.
+std::string TypedLength(const RowDraft& draft, const SourceLines& source) {
+  std::string typed(source.Text(draft.lengthRegion));
+  return typed.empty() ? PlainNumber(*draft.length) : typed;
+}
+
+void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder,
+            PlanTotals& totals, Plan& plan, bool ownCrops, std::vector<PlanError>& errors) {
   std::optional<std::size_t> crop;
   if (draft.crop) {
     const CropMatch& match = finder.Find(*draft.crop);
@@ -254,17 +262,24 @@ void AddRow(const RowDraft& draft, const SourceLines& source, CropFinder& finder
   if (!draft.length) return;
   const float rowFeet = RowFeet(*draft.length, plan.units);
   // A length below 1 foot is wrong whatever the crop; a crop is needed to tell the rest.
-  const RowLengthCheck check = !(rowFeet >= 1) ? RowLengthCheck::BelowOneFoot
-                               : crop          ? CheckRowLength(plan.crops[*crop], rowFeet)
-                                               : RowLengthCheck::Usable;
+  RowLengthCheck check = RowLengthCheck::Usable;
+  if (IsBelowOneFoot(*draft.length, plan.units)) {
+    check = RowLengthCheck::BelowOneFoot;
+  } else if (crop) {
+    check = CheckRowLength(plan.crops[*crop], rowFeet);
+  }
   if (check != RowLengthCheck::Usable) {
-    // The length as it was written: 1e39 rather than its forty digits.
-    std::string typed(source.Text(draft.lengthRegion));
-    if (typed.empty()) typed = PlainNumber(*draft.length);
-    errors.push_back({draft.lengthPosition, RowLengthProblem(check, typed, plan.units)});
+    errors.push_back(
+        {draft.lengthPosition, RowLengthProblem(check, TypedLength(draft, source), plan.units)});
     return;
   }
   if (!crop) return;
+  if (const auto total = totals.Add(*crop, rowFeet, draft.sowings, draft.fall)) {
+    errors.push_back({draft.lengthPosition, "the row length " + TypedLength(draft, source) +
+                                                " is too long: with it, " + *total +
+                                                " would not be finite"});
+    return;
+  }
   plan.rows.push_back({*crop, *draft.length, rowFeet, draft.note, draft.fall, draft.sowings,
                        draft.every, draft.id.value_or("")});
 }
@@ -310,11 +325,18 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> known,
     reading.errors.push_back(std::move(*invalid));
     return reading;
   }
+  if (auto problem = PrescanProblem(text)) {
+    reading.errors.push_back(std::move(*problem));
+    return reading;
+  }
   toml::table document;
   try {
     document = toml::parse(text);
   } catch (const toml::parse_error& error) {
-    reading.errors.push_back({PositionOf(error.source()), SyntaxErrorMessage(text, error, today)});
+    // The parser quotes the text it stopped at, and a hint may quote the value: control
+    // characters and all.
+    reading.errors.push_back(
+        {PositionOf(error.source()), Printable(SyntaxErrorMessage(text, error, today))});
     return reading;
   }
 
@@ -333,6 +355,7 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> known,
     rows.push_back(ReadRow(fields));
   });
   CropFinder finder(plan.crops);
+  PlanTotals totals(plan.crops, plan.units);
   std::size_t sowings = 0;
   for (const RowDraft& row : rows) {
     sowings += static_cast<std::size_t>(row.sowings);
@@ -344,7 +367,7 @@ PlanReading ReadPlan(std::string_view text, std::span<const PlantingCrop> known,
                                             "go past them: split the garden into several plans"});
       break;
     }
-    AddRow(row, source, finder, plan, !cropTables.empty(), errors);
+    AddRow(row, source, finder, totals, plan, !cropTables.empty(), errors);
   }
   ReportSameIds(rows, errors);
 

@@ -5,6 +5,7 @@
 #include "garden/closest_word.h"
 #include "garden/plain_text.h"
 #include "garden/value_hints.h"
+#include "planting/date_text.h"
 
 namespace plotmere {
 namespace {
@@ -198,10 +199,10 @@ std::optional<std::chrono::year_month_day> TomlFields::Date(std::string_view key
     return std::nullopt;
   }
   const toml::date& d = date->get();
-  // Every date of a season, a year or two either side of its frosts, then has four digits.
-  if (d.year < 1900 || d.year > 9000) {
+  if (d.year < kFirstYear || d.year > kLastYear) {
     Error(plotmere::PositionOf(value->source()),
-          std::string(key) + " must be a date from the year 1900 to 9000");
+          std::string(key) + " must be a date from the year " + std::to_string(kFirstYear) +
+              " to " + std::to_string(kLastYear));
     return std::nullopt;
   }
   return std::chrono::year_month_day{std::chrono::year{d.year},

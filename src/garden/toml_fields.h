@@ -2,8 +2,6 @@
 // Reading one TOML table of a plan: each known key with the type it must have, every other key
 // reported with the nearest known one. Every problem becomes a PlanError at its position.
 
-#include <toml++/toml.h>
-
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "garden/plan.h"
+#include "garden/toml_checked.h"
 
 namespace plotmere {
 

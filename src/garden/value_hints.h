@@ -3,12 +3,12 @@
 // the American way or without its year, a length with its unit, a decimal comma, a text without
 // its closing quote, yes for true.
 
-#include <toml++/toml.h>
-
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "garden/toml_checked.h"
 
 namespace plotmere {
 

@@ -10,6 +10,11 @@
 
 namespace plotmere {
 
+// The years a date may be given in, in a plan or on the command line: every date of a season, a
+// year or two either side of its frosts, then has four digits.
+inline constexpr int kFirstYear = 1900;
+inline constexpr int kLastYear = 9000;
+
 // "2027-04-20".
 std::string DateText(std::chrono::sys_days date);
 // "Tue".

@@ -28,6 +28,10 @@ RowLengthCheck CheckRowLength(const PlantingCrop& crop, float rowFeet) {
   return finite ? RowLengthCheck::Usable : RowLengthCheck::NotComputable;
 }
 
+bool IsBelowOneFoot(double typedLength, UnitSystem units) {
+  return !(typedLength >= (units == UnitSystem::Metric ? kMetresPerFoot : 1.0));
+}
+
 std::string RowLengthProblem(RowLengthCheck check, std::string_view typed, UnitSystem units) {
   const std::string length = "the row length " + std::string(typed);
   switch (check) {

@@ -40,6 +40,10 @@ enum class RowLengthCheck {
 
 RowLengthCheck CheckRowLength(const PlantingCrop& crop, float rowFeet);
 
+// The length as the user wrote it, in feet or metres, before it is rounded to the single that the
+// computation takes: 0.99999999 feet comes to 1 foot there, but is less than a foot.
+bool IsBelowOneFoot(double typedLength, UnitSystem units);
+
 // What is wrong with a row length that is not usable, in a sentence about the length as the user
 // wrote it, in feet or in metres: "the row length 0.5 is below 1 foot".
 std::string RowLengthProblem(RowLengthCheck check, std::string_view typed, UnitSystem units);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,6 +173,33 @@ TEST(SvgChartTest, AValidDrawingOfOneLandscapePage) {
       EXPECT_LE(y, 200) << element.kind << " " << element.text;
     }
   }
+}
+
+// A season across New Year: frosts Thursday 2027-10-28 and Thursday 2028-02-10, from Monday
+// 2027-10-25 to Sunday 2028-02-13, 112 days over the chart's 191.4 mm (279.4 less the margins
+// and the 68 mm of labels): 1.709 mm a day. A month name of n characters needs
+// (n + 0.5) x 3.2 x 0.61 mm: "Oct" 6.8, "Nov 2027" 16.6. October's 7 days (12 mm) are cut in two
+// by the frost line through the middle of the 28th, 0.8 mm kept clear on each side: 5.2 mm on
+// either side, room only for "O". So November is the first month with room for its year, January
+// carries its own, and December and February none.
+TEST(SvgChartTest, TheFirstMonthWithRoomAndEachJanuaryCarryTheYear) {
+  ChartInput input;
+  input.lastSpringFrost = Day(2027, 10, 28);
+  input.firstFallFrost = Day(2028, 2, 10);
+  input.rows.push_back({"LETTUCE (10 ft)",
+                        {{TaskKind::SowOutdoors, Day(2027, 10, 28), {}},
+                         {TaskKind::FirstHarvest, Day(2027, 12, 16), {}},
+                         {TaskKind::HarvestEnds, Day(2028, 1, 6), {}}},
+                        true,
+                        false});
+  const std::string svg = SvgChart(input, "Planting chart").value();
+  std::vector<std::string> months;
+  const std::regex monthLabel(">([A-Z][a-z]{0,2}( [0-9]+)?)</text>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), monthLabel);
+       it != std::sregex_iterator(); ++it) {
+    months.push_back((*it)[1]);
+  }
+  EXPECT_EQ(months, (std::vector<std::string>{"O", "Nov 2027", "Dec", "Jan 2028", "Feb"}));
 }
 
 // The bars' lengths are the phases' days: CORN 63 days in the ground (04-20 to 06-22), 28 in

@@ -46,6 +46,32 @@ TEST(TextChartTest, OneColumnPerWeekWhenTheSeasonFits) {
             }));
 }
 
+// Frosts 2027-04-20 and 2027-10-15 again: the season runs from Monday 2027-04-19 to Sunday
+// 2027-10-17, 26 weeks, the fall frost in week 25. Both rows are in the ground from week 0.
+// CORN's harvest runs to Sunday 07-04 (its end, the day after, is the Monday that starts week 11):
+// weeks 9 and 10, and not 11. PEAS have a harvest of no length on Tuesday 06-22, which is still
+// shown, as one day, in week 9.
+TEST(TextChartTest, BarsEndInTheColumnOfTheirLastDay) {
+  ChartInput input;
+  input.lastSpringFrost = Day(2027, 4, 20);
+  input.firstFallFrost = Day(2027, 10, 15);
+  input.rows.push_back({"CORN (10 ft)",
+                        {{TaskKind::SowOutdoors, Day(2027, 4, 20), {}},
+                         {TaskKind::FirstHarvest, Day(2027, 6, 21), {}},
+                         {TaskKind::HarvestEnds, Day(2027, 7, 5), {}}},
+                        true,
+                        false});
+  input.rows.push_back({"PEAS (10 ft)",
+                        {{TaskKind::SowOutdoors, Day(2027, 4, 20), {}},
+                         {TaskKind::FirstHarvest, Day(2027, 6, 22), {}},
+                         {TaskKind::HarvestEnds, Day(2027, 6, 22), {}}},
+                        true,
+                        false});
+  const std::string chart = Chart(input, 80);
+  EXPECT_NE(chart.find("\nCORN (10 ft) ▒▒▒▒▒▒▒▒▒██              ┆\n"), std::string::npos) << chart;
+  EXPECT_NE(chart.find("\nPEAS (10 ft) ▒▒▒▒▒▒▒▒▒█               ┆\n"), std::string::npos) << chart;
+}
+
 TEST(TextChartTest, AsciiOutsideUtf8) {
   EXPECT_EQ(Chart(SpringPlan(), 80, false),
             Lines({

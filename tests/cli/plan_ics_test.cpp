@@ -206,6 +206,21 @@ TEST_F(PlanIcs, UidsStayAcrossExportsAndDifferAcrossYearsAndGardens) {
             twice.end());
 }
 
+// A season across New Year, as south of the equator: it is the spring frost's year, not the fall
+// frost's, in the UIDs and in the JSON.
+TEST_F(PlanIcs, ASeasonAcrossNewYearIsTheSpringFrostsYear) {
+  const std::string plan = Write("south.toml",
+                                 "name = \"south\"\nlast_spring_frost = 2027-09-20\n"
+                                 "first_fall_frost = 2028-05-01\n" +
+                                     Row("corn", "10"));
+  EXPECT_EQ(Uids(Ics(plan)), (std::vector<std::string>{"south.2027.CORN.1.sow-outdoors@plotmere",
+                                                       "south.2027.CORN.1.first-harvest@plotmere",
+                                                       "south.2027.CORN.1.harvest-ends@plotmere"}));
+  const CommandRun json = RunPlotmere({"plan", plan, "--format", "json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\n  \"season\": 2027,\n"), std::string::npos) << json.out;
+}
+
 TEST_F(PlanIcs, AnUnnamedPlansUidsBeginWithItsFilesName) {
   const std::string plan = "last_spring_frost = 2027-04-20\n" + Row("corn", "5");
   const std::vector<std::string> allotment = Uids(Ics(Write("allotment.toml", plan)));

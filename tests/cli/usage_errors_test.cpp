@@ -86,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown crop 'melon'; did you mean MUSKMELONS or WATERMELONS?"},
         UsageCase{{"report", "xyzzy", "20"},
                   "unknown crop 'xyzzy'; 'plotmere crops' lists the crops"},
+        // Arguments are quoted with their control characters escaped.
+        UsageCase{{"report", "\x1B]0;T\a\x1B[2Jx", "10"},
+                  "unknown crop '\\u001B]0;T\\u0007\\u001B[2Jx'; 'plotmere crops' lists the crops"},
+        UsageCase{{"\x1B[2J"},
+                  "unknown command '\\u001B[2J'; the commands are crops, report, plan, agenda, "
+                  "init, chart, frost, done and harvest"},
         UsageCase{{"report", "squash", "20"}, "'squash' could be SUMMER SQUASH or WINTER SQUASH"},
         UsageCase{{"report", "beans", "20"},
                   "'beans' could be SNAP BEANS, POLE BEANS, LIMA BEANS or FAVA BEANS"},
@@ -108,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "the row length '20m' is not a number of metres"},
         UsageCase{{"report", "tomato", "0.99"}, "the row length 0.99 is below 1 foot"},
         UsageCase{{"report", "tomato", "0"}, "the row length 0 is below 1 foot"},
+        // Below a foot as typed, though it comes to 1 foot as a single.
+        UsageCase{{"report", "corn", "0.99999999"}, "the row length 0.99999999 is below 1 foot"},
+        UsageCase{{"report", "corn", "0.30479999999", "--metric"},
+                  "the row length 0.30479999999 is below 0.3048 metres (1 foot)"},
         UsageCase{{"report", "tomato", "-5"}, "the row length -5 is below 1 foot"},
         UsageCase{{"report", "tomato", "1e-60"}, "the row length 1e-60 is below 1 foot"},
         UsageCase{{"report", "tomato", "0.3047", "--metric"},
@@ -149,6 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "--count takes a whole number from 1 to 20, not '0'"},
         UsageCase{{"frost", "43.07,-89.40", "--count", "21"},
                   "--count takes a whole number from 1 to 20, not '21'"},
+        UsageCase{{"report", "tomato", "20", "--last-frost", "0000-10-09"},
+                  "--last-frost: 0000-10-09 is not a date from the year 1900 to 9000"},
+        UsageCase{{"report", "tomato", "20", "--first-frost", "9999-10-15"},
+                  "--first-frost: 9999-10-15 is not a date from the year 1900 to 9000"},
+        UsageCase{{"report", "tomato", "20", "--last-frost", "1899-12-31"},
+                  "--last-frost: 1899-12-31 is not a date from the year 1900 to 9000"},
+        UsageCase{{"agenda", "plan.toml", "--date", "9001-01-01"},
+                  "--date: 9001-01-01 is not a date from the year 1900 to 9000"},
         UsageCase{
             {"report", "tomato", "20", "--last-frost", "2027-04-20", "--first-frost", "2027-04-20"},
             "the first fall frost, 2027-04-20, is not after the last spring frost, "

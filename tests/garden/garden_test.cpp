@@ -187,6 +187,24 @@ TEST(SeasonCalendarTest, OneDayKeepsRowOrderThenTaskOrder) {
   EXPECT_EQ(next, calendar.entries.size());
 }
 
+// Many tasks on each day, as a large garden has: a sort that is not stable keeps the plan's order
+// among a few of them by chance, but not among a hundred.
+TEST(SeasonCalendarTest, ManyTasksOfOneDayKeepRowOrder) {
+  std::string plan = kFrosts;
+  const char* crops[] = {"tomatoes", "snap beans", "lettuce"};
+  for (int i = 0; i < 120; ++i) plan += Row(crops[i % 3], std::to_string(5 + i));
+  const SeasonCalendar calendar = CalendarOf(GardenOf(plan));
+  ASSERT_GT(calendar.entries.size(), 300u);
+  for (std::size_t i = 1; i < calendar.entries.size(); ++i) {
+    const CalendarEntry& before = calendar.entries[i - 1];
+    const CalendarEntry& after = calendar.entries[i];
+    ASSERT_LE(before.task.date, after.task.date) << i;
+    if (before.task.date == after.task.date) {
+      ASSERT_LE(before.row, after.row) << i;
+    }
+  }
+}
+
 TEST(SeasonCalendarTest, MondayOfEachDay) {
   EXPECT_EQ(MondayOf(sys_days{2027y / April / 19}), sys_days{2027y / April / 19});
   EXPECT_EQ(MondayOf(sys_days{2027y / April / 25}), sys_days{2027y / April / 19});

@@ -84,6 +84,13 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
       {"a metric length below 1 foot",
        "units = \"metric\"\n[[row]]\ncrop = \"beets\"\nlength = 0.3\n",
        {"4:10: the row length 0.3 is below 0.3048 metres (1 foot)"}},
+      // Each of these comes to 1 foot as a single, and is less than one as written.
+      {"lengths a hair below 1 foot",
+       "units = \"metric\"\n[[row]]\ncrop = \"corn\"\nlength = 0.30479999999\n",
+       {"4:10: the row length 0.30479999999 is below 0.3048 metres (1 foot)"}},
+      {"the same in feet",
+       "[[row]]\ncrop = \"corn\"\nlength = 0.99999999\n",
+       {"3:10: the row length 0.99999999 is below 1 foot"}},
       {"an unknown crop, with the nearest name",
        "[[row]]\ncrop = \"tomatos\"\nlength = 10\n",
        {"2:8: unknown crop 'tomatos'; did you mean TOMATOES?"}},
@@ -95,6 +102,20 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
        "[[row]]\ncrop = \"beets\"\nlength = 1e39\n[[row]]\ncrop = \"beets\"\nlength = 3e38\n",
        {"3:10: the row length 1e39 is too long: its amounts would not be finite",
         "6:10: the row length 3e38 is too long: its amounts would not be finite"}},
+      // CORN takes 15 lbs. of manure for each 10 feet: two rows of 1e38 feet come to 3e38 lbs.,
+      // a third to 4.5e38, past the single-precision range that the total is shown in.
+      {"rows whose total manure would not be finite",
+       "[[row]]\ncrop = \"corn\"\nlength = 1e38\n[[row]]\ncrop = \"corn\"\nlength = 1e38\n"
+       "[[row]]\ncrop = \"corn\"\nlength = 1e38\n[[row]]\ncrop = \"corn\"\nlength = 1e38\n",
+       {"9:10: the row length 1e38 is too long: with it, the plan's total of manure would not be "
+        "finite",
+        "12:10: the row length 1e38 is too long: with it, the plan's total of manure would not be "
+        "finite"}},
+      {"rows whose total seed would not be finite",
+       "[[crop]]\nname = \"KALE\"\nseed_ounces = 3e38\n[[row]]\ncrop = \"kale\"\nlength = 10\n"
+       "[[row]]\ncrop = \"kale\"\nlength = 10\n",
+       {"9:10: the row length 10 is too long: with it, the plan's total of KALE seed would not be "
+        "finite"}},
       {"fall dates before spring, or a year after",
        "last_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-04-20\n",
        {"2:20: the first fall frost, 2027-04-20, is not after the last spring frost, 2027-04-20"}},
@@ -139,6 +160,10 @@ TEST(PlanReaderTest, ReportsEachErrorAtItsPosition) {
         "5:8: note holds a control character (U+000A); texts must be plain printable text on one "
         "line",
         "8:8: soil holds a control character (U+0009); texts must be plain printable text on one "
+        "line"}},
+      {"a bidirectional override in a text",
+       "[[row]]\ncrop = \"beets\"\nlength = 10\nnote = \"abc\xE2\x80\xAEtxt.exe\"\n",
+       {"4:8: note holds a control character (U+202E); texts must be plain printable text on one "
         "line"}},
       {"crop field forms",
        "[[crop]]\nname = \"KALE\"\nseasons = \"YNY\"\nsun = \"full\"\nseed_to_harvest = \"13-9\"\n"

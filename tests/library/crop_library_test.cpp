@@ -121,6 +121,13 @@ std::string Changed(const std::string& line, const std::string& instead = "") {
   return text.replace(at, text.find('\n', at) + 1 - at, instead);
 }
 
+// "a.a.a" of 200,000 parts, which toml++ would recurse into once each.
+std::string DeepKey() {
+  std::string key = "a";
+  for (int i = 1; i < 200000; ++i) key += ".a";
+  return key;
+}
+
 TEST(CropLibrary, RefusesAnEntryAPlanWouldRefuseOrThatLacksAField) {
   struct Case {
     const char* what;
@@ -146,6 +153,10 @@ TEST(CropLibrary, RefusesAnEntryAPlanWouldRefuseOrThatLacksAField) {
        std::string(kWholeEntry) + "[[row]]\ncrop = \"kale\"\nlength = 10\n",
        {"26:3: the crop library holds [[crop]] tables only",
         "27:8: unknown crop 'kale'; 'plotmere crops' lists the crops"}},
+      // Read a second time for its keys, the text must not reach toml++ either.
+      {"a dotted key too deep for toml++",
+       std::string(kWholeEntry) + DeepKey() + " = 1\n",
+       {"26:1: a dotted key may have at most 32 parts"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Messages(ReadCropLibrary(c.text, TableCrops()).errors), c.errors) << c.what;

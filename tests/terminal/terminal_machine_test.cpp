@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -275,6 +276,43 @@ TEST_F(TerminalMachineTest, APauseStandsStillWhileTheScreenCannotBeSeen) {
   EXPECT_LT(after, longest - shownBefore + 900ms) << "the pause began again";
 }
 
+// The CPU time of the calling thread.
+std::chrono::nanoseconds ThreadCpuTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Two spells behind the notice in one pause: each adds its length to the time the program did not
+// see, so the pause still has its time left after the second; and it waits that time out asleep,
+// its deadline in the program's time turned into the clock's.
+TEST_F(TerminalMachineTest, EveryHiddenSpellAddsToTheStillTime) {
+  const std::chrono::duration<double> shortest(54 * kPcTickSeconds);
+  std::chrono::nanoseconds cpu{};
+  const auto start = Clock::now();
+  Call pause([&] {
+    const auto before = ThreadCpuTime();
+    machine->WaitTicks(55);
+    cpu = ThreadCpuTime() - before;
+  });
+  auto shown = Clock::duration{};
+  auto shownSince = start;
+  for (int spell = 0; spell < 2; ++spell) {
+    std::this_thread::sleep_for(400ms);
+    shown += Clock::now() - shownSince;
+    ASSERT_TRUE(terminal.AwaitOutput("80x25", Shrink()));
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_FALSE(pause.Returned()) << "the pause ran on behind the notice";
+    Enlarge();
+    shownSince = Clock::now();
+  }
+  const auto enlarged = shownSince;
+  pause.Join();
+  // Shown for about 0.8 s of its 3 s; had the second spell replaced the first, 1.5 s less.
+  EXPECT_GE(Clock::now() - enlarged, shortest - shown - 400ms) << "the pause lost a hidden spell";
+  EXPECT_LT(cpu, 500ms) << "the pause spun instead of sleeping to its deadline";
+}
+
 TEST_F(TerminalMachineTest, DrawingWaitsWhileTheScreenCannotBeSeen) {
   const std::size_t shrunk = Shrink();
   {
@@ -467,6 +505,40 @@ TEST(TerminalMachine, APauseStandsStillWhileSuspended) {
   // wake-ups, which only ever shorten what seems left.
   const std::chrono::duration<double> left(54 * kPcTickSeconds);
   EXPECT_GE(Clock::now() - resumed, left - shownBefore - 1s);
+}
+
+// Suspended while the notice is up, the clock is stopped twice over; the time counts once, so the
+// pause goes on with its time left and no more.
+TEST(TerminalMachine, ASuspendBehindTheNoticeStopsTheClockOnce) {
+  PseudoTerminal terminal(25, 80);
+  terminal.Settle();  // the reader thread idle, so that the child inherits no lock it holds
+  ChildProcess child([&] {
+    setpgid(0, 0);  // as in APauseStandsStillWhileSuspended
+    TerminalMachine machine(terminal.Device(), terminal.Device(), kColourTerminal);
+    machine.WaitTicks(55);
+    return 0;
+  });
+  ASSERT_TRUE(terminal.AwaitOutput("\x1b[?25l"));
+  const auto start = Clock::now();
+  std::this_thread::sleep_for(500ms);
+  const std::size_t before = terminal.Settle();
+  const auto shownBefore = Clock::now() - start;
+  terminal.Resize(20, 70);
+  ASSERT_EQ(kill(child.Pid(), SIGWINCH), 0);
+  ASSERT_TRUE(terminal.AwaitOutput("80x25", before));
+  terminal.Type("\x1a");
+  const auto stopped = child.Await(kLongestWait, true);
+  ASSERT_TRUE(stopped && WIFSTOPPED(*stopped));
+  std::this_thread::sleep_for(2000ms);
+  ASSERT_EQ(kill(child.Pid(), SIGCONT), 0);
+  std::this_thread::sleep_for(1000ms);  // resumed, and still behind the notice
+  terminal.Resize(25, 80);
+  const auto enlarged = Clock::now();
+  ASSERT_EQ(kill(child.Pid(), SIGWINCH), 0);
+  EXPECT_EQ(child.ExitStatus(kLongestWait), 0);
+  // Counted twice, the 2 s stopped would make the pause 2 s longer.
+  const std::chrono::duration<double> longest(55 * kPcTickSeconds);
+  EXPECT_LT(Clock::now() - enlarged, longest - shownBefore + 900ms);
 }
 
 // Typed at once after starting, before the program took the terminal: the line discipline has
