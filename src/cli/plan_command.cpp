@@ -79,7 +79,7 @@ class PlanCommand : public Subcommand {
         if (harvests_) {
           WriteCsv(csv, HarvestFieldNames(), HarvestRecords(garden));
         } else {
-          WriteCsv(csv, CalendarFieldNames(), CalendarRecords(garden, calendar));
+          WriteCalendarCsv(csv, garden, calendar);
         }
         text = std::move(csv).str();
         break;

@@ -58,10 +58,16 @@ void WriteCsv(std::ostream& out, const std::vector<Record>& records) {
 
 void WriteCsv(std::ostream& out, const std::vector<std::string>& header,
               const std::vector<Record>& records) {
+  WriteCsvHeader(out, header);
+  for (const Record& record : records) WriteCsvRecord(out, record);
+}
+
+void WriteCsvHeader(std::ostream& out, const std::vector<std::string>& header) {
   WriteRow(out, header, [](const std::string& name) { return name; });
-  for (const Record& record : records) {
-    WriteRow(out, record, [](const Field& field) { return ValueText(field.value); });
-  }
+}
+
+void WriteCsvRecord(std::ostream& out, const Record& record) {
+  WriteRow(out, record, [](const Field& field) { return ValueText(field.value); });
 }
 
 }  // namespace plotmere

@@ -19,6 +19,10 @@ void WriteCsv(std::ostream& out, const std::vector<Record>& records);
 void WriteCsv(std::ostream& out, const std::vector<std::string>& header,
               const std::vector<Record>& records);
 
+// The same, a row at a time, for records too many to hold at once.
+void WriteCsvHeader(std::ostream& out, const std::vector<std::string>& header);
+void WriteCsvRecord(std::ostream& out, const Record& record);
+
 // One field: quoted, its quotes doubled, when it holds a comma, a quote or a line end.
 std::string CsvField(std::string_view text);
 

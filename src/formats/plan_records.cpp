@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "formats/csv_writer.h"
 #include "formats/json_object_stream.h"
 #include "formats/json_writer.h"
 #include "formats/plan_text.h"
@@ -195,13 +196,11 @@ std::vector<Record> HarvestRecords(const Garden& garden) {
   return records;
 }
 
-std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar) {
-  std::vector<Record> records;
-  records.reserve(calendar.entries.size());
+void WriteCalendarCsv(std::ostream& out, const Garden& garden, const SeasonCalendar& calendar) {
+  WriteCsvHeader(out, CalendarFieldNames());
   for (const CalendarEntry& entry : calendar.entries) {
-    records.push_back(CalendarRecord(garden, entry));
+    WriteCsvRecord(out, CalendarRecord(garden, entry));
   }
-  return records;
 }
 
 void WritePlanJson(std::ostream& out, const Garden& garden, const SeasonCalendar& calendar,

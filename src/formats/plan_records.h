@@ -16,7 +16,8 @@ namespace plotmere {
 // date, end_date, task, crop, length, unit, row, note, sowing, state, planned_date: a done
 // task's date is the day it was done, planned_date the day it was due.
 std::vector<std::string> CalendarFieldNames();
-std::vector<Record> CalendarRecords(const Garden& garden, const SeasonCalendar& calendar);
+// The calendar as CSV, written task by task.
+void WriteCalendarCsv(std::ostream& out, const Garden& garden, const SeasonCalendar& calendar);
 
 // The log's harvests: date, row (the row's identity), crop, amount, unit, note.
 std::vector<std::string> HarvestFieldNames();

@@ -36,7 +36,7 @@ void WriteEveryFormat(const Garden& garden) {
   RequirePlainText("text", PlanText(garden, calendar, shopping));
 
   std::ostringstream csv;
-  WriteCsv(csv, CalendarFieldNames(), CalendarRecords(garden, calendar));
+  WriteCalendarCsv(csv, garden, calendar);
   RequirePlainText("CSV", csv.str(), true);
 
   std::ostringstream json;
