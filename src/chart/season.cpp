@@ -1,8 +1,8 @@
 #include "chart/season.h"
 
 #include <algorithm>
-#include <array>
 
+#include "planting/date_text.h"
 #include "planting/season_dates.h"
 
 namespace plotmere {
@@ -34,10 +34,8 @@ std::chrono::year_month MonthOf(sys_days day) {
   return date.year() / date.month();
 }
 
-std::string_view MonthName(std::chrono::month month) {
-  constexpr std::array<std::string_view, 12> names = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  return names[static_cast<unsigned>(month) - 1];
+std::string_view ShortMonthName(std::chrono::month month) {
+  return MonthName(month).substr(0, 3);  // every English month's first three letters
 }
 
 }  // namespace plotmere

@@ -25,6 +25,6 @@ std::optional<Season> SeasonOf(const ChartInput& input);
 std::chrono::year_month MonthOf(std::chrono::sys_days day);
 
 // "Jan" to "Dec", as both charts name the months.
-std::string_view MonthName(std::chrono::month month);
+std::string_view ShortMonthName(std::chrono::month month);
 
 }  // namespace plotmere

@@ -97,7 +97,7 @@ struct LegendItem {
 
 // The longest of "Mar 2027", "Mar ’27", "Mar", "M" that fits `width`, or nothing.
 std::string FittedMonthName(year_month month, bool withYear, double width) {
-  const std::string name(MonthName(month.month()));
+  const std::string name(ShortMonthName(month.month()));
   const std::string year = std::to_string(static_cast<int>(month.year()));
   std::vector<std::string> names;
   if (withYear) names = {name + " " + year, name + " \u2019" + year.substr(year.size() - 2)};

@@ -119,7 +119,7 @@ TextLine MonthLine(const Season& season, const Columns& columns) {
   for (std::size_t i = 0; i < starts.size(); ++i) {
     const bool last = i + 1 == starts.size();
     const int room = (last ? columns.Count() : starts[i + 1].column) - starts[i].column;
-    const std::string_view name = MonthName(std::chrono::month{starts[i].month});
+    const std::string_view name = ShortMonthName(std::chrono::month{starts[i].month});
     // An initial alone where the name does not fit, kept apart from the next name unless every
     // column is a month and the initials run on.
     int letters = 0;

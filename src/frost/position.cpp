@@ -2,12 +2,10 @@
 
 #include <charconv>
 
+#include "base/digits.h"
+
 namespace plotmere {
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 void SkipBlanks(std::string_view& text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);

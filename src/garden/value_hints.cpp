@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/digits.h"
 #include "planting/coming_season.h"
 #include "planting/date_text.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 constexpr std::string_view kLastSpringFrost = "last_spring_frost";
 constexpr std::string_view kFirstFallFrost = "first_fall_frost";
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 bool IsBareKeyCharacter(char c) {
   return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';

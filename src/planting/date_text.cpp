@@ -17,14 +17,14 @@ std::optional<int> Digits(std::string_view text, std::size_t digits) {
   return value;
 }
 
+}  // namespace
+
 std::string_view MonthName(std::chrono::month month) {
   constexpr std::array<std::string_view, 12> names = {
       "January", "February", "March",     "April",   "May",      "June",
       "July",    "August",   "September", "October", "November", "December"};
   return names[static_cast<unsigned>(month) - 1];
 }
-
-}  // namespace
 
 std::string DateText(std::chrono::sys_days date) {
   const std::chrono::year_month_day ymd{date};

@@ -26,6 +26,9 @@ std::string TaskDays(const Task& task);
 
 // "May 1".
 std::string MonthDayText(std::chrono::month_day day);
+
+// "January" to "December".
+std::string_view MonthName(std::chrono::month month);
 // "February 2027 has 28 days".
 std::string MonthLengthText(std::chrono::year_month month);
 
