@@ -47,7 +47,7 @@ void AddSuccessions(GardenRow& row, const FrostDates& frosts) {
 
 std::string TaskIdentity(const GardenRow& row, const Task& task) {
   std::string identity = row.id + "." + std::string(TaskMachineName(task.kind));
-  if (task.sowing > 1) identity += "." + std::to_string(task.sowing);
+  if (task.sowing > 1) identity.append(".").append(std::to_string(task.sowing));
   return identity;
 }
 

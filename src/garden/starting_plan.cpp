@@ -20,8 +20,9 @@ std::string CommentLines(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     const std::string_view word = text.substr(start, end - start);
     if (line.size() > 1 && line.size() + 1 + word.size() > kCommentWidth) {
-      lines += line + "\n";
-      line = "#";
+      lines += line;
+      lines += '\n';
+      line.resize(1);  // "#" again
     }
     line += " ";
     line += word;
