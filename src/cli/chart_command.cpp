@@ -78,7 +78,7 @@ class ChartCommand : public Subcommand {
     // Without frost dates no task has a date, and there is no season to chart.
     if (!chart) throw NoFrostDates(*plan);
     if (output_) {
-      WriteOutput(*output_, *chart, plan->identity);
+      WriteOutput(*output_, *chart, plan->file.identity);
     } else {
       context.out << *chart;
     }

@@ -7,14 +7,14 @@
 namespace plotmere::cli {
 
 int AddToLog(const LoadedPlan& plan, const std::string& table, const CommandContext& context) {
-  const std::string addition = LogAddition(plan.text, table);
+  const std::string addition = LogAddition(plan.file.text, table);
   // Whatever the table says that the plan cannot take (a day outside its season) is found here,
   // before anything is written.
-  const PlanReading reading = ReadPlan(plan.text + addition, context.crops, context.today);
+  const PlanReading reading = ReadPlan(plan.file.text + addition, context.crops, context.today);
   if (!reading.errors.empty()) {
     throw Failure("not adding to " + plan.path + ": " + reading.errors.front().message);
   }
-  AppendToPlan(plan.path, PlanFile{plan.text, plan.identity}, addition);
+  AppendToPlan(plan.path, plan.file, addition);
   context.out << table;
   return kSuccess;
 }

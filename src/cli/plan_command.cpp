@@ -102,7 +102,7 @@ class PlanCommand : public Subcommand {
     }
 
     if (output_) {
-      WriteOutput(*output_, text, plan->identity);
+      WriteOutput(*output_, text, plan->file.identity);
     } else {
       context.out << text;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "files/plan_file.h"
 #include "formats/plan_text.h"
 #include "garden/plan_reader.h"
 
@@ -14,8 +13,7 @@ std::optional<LoadedPlan> LoadPlan(const std::string& path, const CommandContext
   PlanReading reading = ReadPlan(file.text, context.crops, context.today);
   if (reading.errors.empty()) {
     Garden garden = PlanGarden(reading.plan);
-    return LoadedPlan{path, std::move(garden), file.identity, std::move(file.text),
-                      std::move(reading.plan)};
+    return LoadedPlan{path, std::move(garden), std::move(file), std::move(reading.plan)};
   }
 
   const std::size_t shown = std::min(reading.errors.size(), kShownPlanErrors);

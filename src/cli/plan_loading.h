@@ -6,7 +6,7 @@
 
 #include "cli/command_errors.h"
 #include "cli/subcommand.h"
-#include "files/output_file.h"
+#include "files/plan_file.h"
 #include "garden/garden.h"
 #include "garden/plan.h"
 
@@ -17,9 +17,8 @@ constexpr std::size_t kShownPlanErrors = 20;
 struct LoadedPlan {
   std::string path;  // as the user gave it, for messages
   Garden garden;
-  FileIdentity identity;  // so that no output overwrites it
-  std::string text;       // as read, for a table added to its log
-  Plan plan;              // as read, its log included
+  PlanFile file;  // its text for a table added to its log, its identity so no output overwrites it
+  Plan plan;      // as read, its log included
 };
 
 // The plan, or nothing once what is wrong with it is on context.err as
