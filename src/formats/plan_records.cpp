@@ -16,16 +16,21 @@
 namespace plotmere {
 namespace {
 
-std::string LengthUnitName(UnitSystem units) {
-  return units == UnitSystem::Metric ? "metres" : "feet";
-}
-
 // A calendar without tasks, or a log without harvests, still has these columns.
 constexpr std::array<std::string_view, 11> kCalendarFields = {
     "date", "end_date", "task",   "crop",  "length",      "unit",
     "row",  "note",     "sowing", "state", "planned_date"};
 constexpr std::array<std::string_view, 6> kHarvestFields = {"date",   "row",  "crop",
                                                             "amount", "unit", "note"};
+
+// The fields of a record, named in order.
+template <std::size_t N>
+Record NamedRecord(const std::array<std::string_view, N>& names,
+                   const std::array<FieldValue, N>& values) {
+  Record record;
+  for (std::size_t i = 0; i < N; ++i) record.push_back({std::string(names[i]), values[i]});
+  return record;
+}
 
 Record CalendarRecord(const Garden& garden, const CalendarEntry& entry) {
   const GardenRow& row = garden.rows[entry.row];
@@ -42,11 +47,7 @@ Record CalendarRecord(const Garden& garden, const CalendarEntry& entry) {
       TextField(std::string(TaskStateName(entry.task.state))),
       entry.task.state == TaskState::Done ? DateField(entry.task.plannedDate) : FieldValue(),
   };
-  Record record;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    record.push_back({std::string(kCalendarFields[i]), values[i]});
-  }
-  return record;
+  return NamedRecord(kCalendarFields, values);
 }
 
 // A crop of the user's own as the plan defines it, in the table's units.
@@ -187,11 +188,7 @@ std::vector<Record> HarvestRecords(const Garden& garden) {
         TextField(ExpectedYield(garden, row).unit),
         TextField(harvest.note),
     };
-    Record record;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      record.push_back({std::string(kHarvestFields[i]), values[i]});
-    }
-    records.push_back(std::move(record));
+    records.push_back(NamedRecord(kHarvestFields, values));
   }
   return records;
 }

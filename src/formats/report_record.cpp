@@ -54,6 +54,10 @@ void AddTasks(const PlantingResult& result, Record& record) {
 
 }  // namespace
 
+std::string LengthUnitName(UnitSystem units) {
+  return units == UnitSystem::Metric ? "metres" : "feet";
+}
+
 Pieces ReportPieces(const PlantingReport& report) {
   const PlantingCrop& crop = report.crop;
   Pieces pieces;
@@ -97,7 +101,6 @@ Record ReportRecord(const PlantingReport& report) {
   const PlantingResult& result = report.result;
   const RowAmounts& amounts = result.amounts;
   const UnitSystem units = report.units;
-  const bool metric = units == UnitSystem::Metric;
   const Measure yield = ShownYield(report.crop, amounts.yield, units);
   const ShownSeed seed = ShownSeedAmount(report.crop, amounts.seedOunces, units);
   const Measure manure = ShownManure(amounts.manurePounds, units);
@@ -107,7 +110,7 @@ Record ReportRecord(const PlantingReport& report) {
   Record record = CropIdentityFields(report.crop);
   record.insert(record.end(), {
       {"length", NumberField(report.typedLength)},
-      {"length_unit", TextField(metric ? "metres" : "feet")},
+      {"length_unit", TextField(LengthUnitName(units))},
       {"yield", NumberField(yield.value)},
       {"yield_unit", TextField(yield.unit)},
       {"spacing", LengthField(facts.spacing, units)},

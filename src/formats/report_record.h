@@ -3,6 +3,7 @@
 // units and row length the user gave.
 
 #include <cstddef>
+#include <string>
 
 #include "formats/fields.h"
 #include "planting/metric.h"
@@ -18,6 +19,9 @@ struct PlantingReport {
   UnitSystem units = UnitSystem::Imperial;
   double typedLength = 0;  // feet, or metres
 };
+
+// The unit of a row's length as the fields name it: "metres" or "feet".
+std::string LengthUnitName(UnitSystem units);
 
 // Both pages' sentences under the heading's title, then the dates.
 Pieces ReportPieces(const PlantingReport& report);
