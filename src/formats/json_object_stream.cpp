@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "formats/json_writer.h"
+
 namespace plotmere {
 
 JsonObjectStream::JsonObjectStream(std::ostream& out) : out_(out) {
@@ -41,9 +43,7 @@ void JsonObjectStream::Key(std::string_view key) {
 }
 
 void JsonObjectStream::Value(const nlohmann::ordered_json& value, int depth) {
-  // A text that is not UTF-8 is written with replacement characters rather than refused.
-  const std::string text =
-      value.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  const std::string text = JsonText(value);
   const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
   std::string shifted;
   shifted.reserve(text.size());

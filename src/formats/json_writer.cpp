@@ -39,9 +39,13 @@ nlohmann::ordered_json JsonObject(const Record& record) {
   return object;
 }
 
-void WriteJson(std::ostream& out, const nlohmann::ordered_json& json) {
+std::string JsonText(const nlohmann::ordered_json& json) {
   // A text that is not UTF-8 is written with replacement characters rather than refused.
-  out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void WriteJson(std::ostream& out, const nlohmann::ordered_json& json) {
+  out << JsonText(json) << '\n';
 }
 
 }  // namespace plotmere
