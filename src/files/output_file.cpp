@@ -149,10 +149,10 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
 
   if (const int named = DescriptorNamedBy(targetPath_); named >= 0) {
     struct stat info;
-    if (fstat(named, &info) != 0) Fail("cannot write", errno);
+    if (fstat(named, &info) != 0) Fail(errno);
     if (protect == FileIdentity{info.st_dev, info.st_ino}) throw Failure(refusal);
     fd_ = Descriptor(fcntl(named, F_DUPFD_CLOEXEC, 0));
-    if (!fd_.Valid()) Fail("cannot write", errno);
+    if (!fd_.Valid()) Fail(errno);
     return;
   }
 
@@ -163,25 +163,25 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
   if ((exists && !S_ISREG(info.st_mode)) || UnderDevOrProc(targetPath_)) {
     fd_ = Descriptor(
         open(targetPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666));
-    if (!fd_.Valid()) Fail("cannot write", errno);
+    if (!fd_.Valid()) Fail(errno);
     return;
   }
 
   // Replaced only where a shell's redirect could write it: not a read-only file, nor one in
   // another's keeping.
-  if (exists && access(targetPath_.c_str(), W_OK) != 0) Fail("cannot write", errno);
+  if (exists && access(targetPath_.c_str(), W_OK) != 0) Fail(errno);
 
   const std::filesystem::path target = targetPath_;
   const std::string prefix = TempPrefix(target.filename());
   const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
   RemoveStaleTemps(folder, prefix);
   std::string temp = (target.parent_path() / (prefix + std::string(kTempLetters))).string();
-  if (temp.size() >= sizeof g_pendingTemp) Fail("cannot write", ENAMETOOLONG);
+  if (temp.size() >= sizeof g_pendingTemp) Fail(ENAMETOOLONG);
 
   // The cleanup signals wait while the pending temporary file changes.
   const SignalsHeld held(kCleanupSignals);
   fd_ = Descriptor(mkostemp(temp.data(), O_CLOEXEC));
-  if (!fd_.Valid()) Fail("cannot write", errno);
+  if (!fd_.Valid()) Fail(errno);
   tempPath_ = temp;
   std::memcpy(g_pendingTemp, temp.c_str(), temp.size() + 1);
   g_hasPendingTemp = 1;
@@ -189,7 +189,7 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
 
   // The new file takes the old one's mode and owner, or what a newly created file would get.
   if (exists) {
-    if (fchmod(fd_.Get(), info.st_mode & 07777) != 0) Fail("cannot write", errno);
+    if (fchmod(fd_.Get(), info.st_mode & 07777) != 0) Fail(errno);
     if (info.st_uid != geteuid() || info.st_gid != getegid()) {
       // Only root can give a file away; anyone else keeps a copy of their own, in the file's
       // group where they belong to it.
@@ -199,7 +199,7 @@ OutputFile::OutputFile(const std::string& path, std::optional<FileIdentity> prot
       }
     }
   } else if (fchmod(fd_.Get(), NewFileMode()) != 0) {
-    Fail("cannot write", errno);
+    Fail(errno);
   }
 }
 
@@ -208,20 +208,20 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::Write(std::string_view bytes) {
-  if (const int error = WriteAll(fd_.Get(), bytes)) Fail("cannot write", error);
+  if (const int error = WriteAll(fd_.Get(), bytes)) Fail(error);
 }
 
 void OutputFile::Commit() {
   if (tempPath_.empty()) {
-    if (const int error = fd_.Close(); error != 0 && error != EINTR) Fail("cannot write", error);
+    if (const int error = fd_.Close(); error != 0 && error != EINTR) Fail(error);
     return;
   }
-  if (fsync(fd_.Get()) != 0) Fail("cannot write", errno);
-  if (const int error = fd_.Close()) Fail("cannot write", error);
+  if (fsync(fd_.Get()) != 0) Fail(errno);
+  if (const int error = fd_.Close()) Fail(error);
   {
     // The cleanup signals wait while the pending temporary file changes.
     const SignalsHeld held(kCleanupSignals);
-    if (rename(tempPath_.c_str(), targetPath_.c_str()) != 0) Fail("cannot write", errno);
+    if (rename(tempPath_.c_str(), targetPath_.c_str()) != 0) Fail(errno);
     g_hasPendingTemp = 0;
     RestoreSignalHandlers();
     tempPath_.clear();
@@ -232,9 +232,9 @@ void OutputFile::Commit() {
   if (folderFd.Valid()) fsync(folderFd.Get());
 }
 
-void OutputFile::Fail(const std::string& what, int error) {
+void OutputFile::Fail(int error) {
   Discard();
-  throw Failure(what + " " + shownPath_ + ": " + ErrorText(error));
+  throw Failure("cannot write " + shownPath_ + ": " + ErrorText(error));
 }
 
 void OutputFile::Discard() {

@@ -36,7 +36,8 @@ class OutputFile {
   void Commit();
 
  private:
-  void Fail(const std::string& what, int error);
+  // Throws "cannot write PATH: why", the temporary file removed.
+  void Fail(int error);
   void Discard();
 
   std::string shownPath_;   // as the user wrote it, for messages
