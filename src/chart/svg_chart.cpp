@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/utf8.h"
-#include "unicode/utf8_text.h"
 #include "chart/legend_words.h"
 #include "chart/paper.h"
 #include "chart/row_bars.h"
@@ -13,6 +12,7 @@
 #include "chart/svg_writer.h"
 #include "planting/date_text.h"
 #include "planting/season_dates.h"
+#include "unicode/utf8_text.h"
 
 namespace plotmere {
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "base/digits.h"
 #include "base/edit_distance.h"
 #include "unicode/utf8_text.h"
 
@@ -221,8 +222,7 @@ std::string MatchProblem(std::span<const PlantingCrop> crops, std::string_view q
 CropMatch MatchCrop(std::span<const PlantingCrop> crops, std::string_view query) {
   const Words typed = KeyWords(query);
   if (typed.empty()) return {};
-  if (typed.size() == 1 &&
-      std::all_of(typed[0].begin(), typed[0].end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  if (typed.size() == 1 && std::all_of(typed[0].begin(), typed[0].end(), IsDigit)) {
     return ByNumber(crops, typed[0]);
   }
   for (bool prefixes : {false, true}) {

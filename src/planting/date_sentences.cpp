@@ -3,25 +3,16 @@
 #include <string>
 
 #include "planting/date_text.h"
-#include "planting/plain_number.h"
+#include "planting/schedule_words.h"
 
 namespace plotmere {
 namespace {
 
-std::string Weeks(double weeks) {
-  return PlainNumber(weeks) + (weeks == 1 ? " week" : " weeks");
-}
-
-std::string Weeks(const WeekRange& weeks) {
-  if (!weeks.IsRange()) return Weeks(weeks.from);
-  return std::to_string(weeks.from) + "-" + std::to_string(weeks.to) + " weeks";
-}
-
 std::string SpringSowingBasis(const WeekSchedule& schedule, std::chrono::sys_days lastSpring) {
   const std::string frost = "the last spring frost, " + DayAndDate(lastSpring);
   if (schedule.springStart == 0) return "on " + frost;
-  if (schedule.springStart < 0) return Weeks(-schedule.springStart) + " after " + frost;
-  return Weeks(schedule.springStart) + " before " + frost;
+  if (schedule.springStart < 0) return WeeksText(-schedule.springStart) + " after " + frost;
+  return WeeksText(schedule.springStart) + " before " + frost;
 }
 
 // What the task's date is counted from.
@@ -32,26 +23,26 @@ std::string Basis(const Task& task, const PlantingResult& result) {
     case TaskKind::SowOutdoors:
       return SpringSowingBasis(schedule, *result.frosts.lastSpring);
     case TaskKind::Transplant:
-      return Weeks(schedule.transplantWeeks) + " after sowing indoors";
+      return WeeksText(schedule.transplantWeeks) + " after sowing indoors";
     case TaskKind::FirstHarvest:
       if (schedule.start == StartKind::Transplanted) {
-        return Weeks(schedule.transplantToHarvest) + " after transplanting";
+        return WeeksText(schedule.transplantToHarvest) + " after transplanting";
       }
-      return Weeks(schedule.seedToHarvest) + " after sowing outdoors";
+      return WeeksText(schedule.seedToHarvest) + " after sowing outdoors";
     case TaskKind::HarvestEnds:
-      return Weeks(schedule.harvestWeeks) + " after the first harvest";
+      return WeeksText(schedule.harvestWeeks) + " after the first harvest";
     case TaskKind::SowForFall:
-      return Weeks(schedule.fallStart) + " before the first fall frost, " +
+      return WeeksText(schedule.fallStart) + " before the first fall frost, " +
              DayAndDate(*result.frosts.firstFall);
     case TaskKind::TransplantForFall:
-      return Weeks(schedule.transplantWeeks) + " after sowing for fall";
+      return WeeksText(schedule.transplantWeeks) + " after sowing for fall";
     case TaskKind::FallFirstHarvest:
       if (schedule.start == StartKind::Transplanted) {
-        return Weeks(schedule.transplantToHarvest) + " after transplanting for fall";
+        return WeeksText(schedule.transplantToHarvest) + " after transplanting for fall";
       }
-      return Weeks(schedule.seedToHarvest) + " after sowing for fall";
+      return WeeksText(schedule.seedToHarvest) + " after sowing for fall";
     case TaskKind::FallHarvestEnds:
-      return Weeks(schedule.harvestWeeks) + " after the first fall harvest";
+      return WeeksText(schedule.harvestWeeks) + " after the first fall harvest";
   }
   return {};
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "base/digits.h"
+
 namespace plotmere {
 namespace {
 
@@ -11,7 +13,7 @@ std::optional<int> Digits(std::string_view text, std::size_t digits) {
   if (text.size() != digits) return std::nullopt;
   int value = 0;
   for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
+    if (!IsDigit(c)) return std::nullopt;
     value = value * 10 + (c - '0');
   }
   return value;

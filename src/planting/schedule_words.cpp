@@ -5,29 +5,29 @@
 namespace plotmere {
 namespace {
 
-std::string Weeks(float weeks) {
-  return PlainNumber(weeks) + (weeks == 1 ? " week" : " weeks");
-}
-
-std::string Weeks(const WeekRange& range) {
-  if (!range.IsRange()) return Weeks(static_cast<float>(range.from));
-  return std::to_string(range.from) + "-" + std::to_string(range.to) + " weeks";
-}
-
 // "12 weeks before the last frost", "at the last frost", "2 weeks after the last frost".
 std::string FromTheLastFrost(float weeksBefore) {
   if (weeksBefore == 0) return "at the last frost";
-  if (weeksBefore < 0) return Weeks(-weeksBefore) + " after the last frost";
-  return Weeks(weeksBefore) + " before the last frost";
+  if (weeksBefore < 0) return WeeksText(-weeksBefore) + " after the last frost";
+  return WeeksText(weeksBefore) + " before the last frost";
 }
 
 std::string Harvest(const std::string& from, float harvestWeeks) {
   std::string words = "harvest from " + from + " after";
-  if (harvestWeeks > 0) words += ", for " + Weeks(harvestWeeks);
+  if (harvestWeeks > 0) words += ", for " + WeeksText(harvestWeeks);
   return words;
 }
 
 }  // namespace
+
+std::string WeeksText(double weeks) {
+  return PlainNumber(weeks) + (weeks == 1 ? " week" : " weeks");
+}
+
+std::string WeeksText(const WeekRange& weeks) {
+  if (!weeks.IsRange()) return WeeksText(weeks.from);
+  return std::to_string(weeks.from) + "-" + std::to_string(weeks.to) + " weeks";
+}
 
 std::string ScheduleInWords(const PlantingCrop& crop) {
   const WeekSchedule& schedule = crop.facts.schedule;
@@ -38,16 +38,16 @@ std::string ScheduleInWords(const PlantingCrop& crop) {
       return "no schedule in weeks";
     case StartKind::Transplanted:
       words = "indoors " + FromTheLastFrost(schedule.springStart) + ", out " +
-              Weeks(schedule.transplantWeeks) + " later; " +
-              Harvest(Weeks(schedule.transplantToHarvest), schedule.harvestWeeks);
+              WeeksText(schedule.transplantWeeks) + " later; " +
+              Harvest(WeeksText(schedule.transplantToHarvest), schedule.harvestWeeks);
       break;
     case StartKind::Direct:
       words = (seed ? "sown " : "planted ") + FromTheLastFrost(schedule.springStart) + "; " +
-              Harvest(Weeks(schedule.seedToHarvest), schedule.harvestWeeks);
+              Harvest(WeeksText(schedule.seedToHarvest), schedule.harvestWeeks);
       break;
   }
   if (schedule.HasFallSowing()) {
-    words += "; for fall, start by " + Weeks(schedule.fallStart) + " before the first frost";
+    words += "; for fall, start by " + WeeksText(schedule.fallStart) + " before the first frost";
   }
   return words;
 }

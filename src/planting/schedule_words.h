@@ -5,8 +5,14 @@
 #include <string>
 
 #include "planting/planting_crop.h"
+#include "planting/week_schedule.h"
 
 namespace plotmere {
+
+// "1 week", "2.5 weeks".
+std::string WeeksText(double weeks);
+// "8 weeks", or "9-13 weeks" for a range.
+std::string WeeksText(const WeekRange& weeks);
 
 // A crop started from plants, cloves or pieces rather than seed is "planted", not "sown".
 std::string ScheduleInWords(const PlantingCrop& crop);
