@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -55,18 +56,18 @@ TEST(TextChartTest, BarsEndInTheColumnOfTheirLastDay) {
   ChartInput input;
   input.lastSpringFrost = Day(2027, 4, 20);
   input.firstFallFrost = Day(2027, 10, 15);
-  input.rows.push_back({"CORN (10 ft)",
-                        {{TaskKind::SowOutdoors, Day(2027, 4, 20), {}},
-                         {TaskKind::FirstHarvest, Day(2027, 6, 21), {}},
-                         {TaskKind::HarvestEnds, Day(2027, 7, 5), {}}},
-                        true,
-                        false});
-  input.rows.push_back({"PEAS (10 ft)",
-                        {{TaskKind::SowOutdoors, Day(2027, 4, 20), {}},
-                         {TaskKind::FirstHarvest, Day(2027, 6, 22), {}},
-                         {TaskKind::HarvestEnds, Day(2027, 6, 22), {}}},
-                        true,
-                        false});
+  // Sown at the last frost, harvested from `firstHarvest` until `harvestEnds`.
+  auto addRow = [&input](const char* label, std::chrono::sys_days firstHarvest,
+                         std::chrono::sys_days harvestEnds) {
+    input.rows.push_back({label,
+                          {{TaskKind::SowOutdoors, Day(2027, 4, 20), {}},
+                           {TaskKind::FirstHarvest, firstHarvest, {}},
+                           {TaskKind::HarvestEnds, harvestEnds, {}}},
+                          true,
+                          false});
+  };
+  addRow("CORN (10 ft)", Day(2027, 6, 21), Day(2027, 7, 5));
+  addRow("PEAS (10 ft)", Day(2027, 6, 22), Day(2027, 6, 22));
   const std::string chart = Chart(input, 80);
   EXPECT_NE(chart.find("\nCORN (10 ft) ▒▒▒▒▒▒▒▒▒██              ┆\n"), std::string::npos) << chart;
   EXPECT_NE(chart.find("\nPEAS (10 ft) ▒▒▒▒▒▒▒▒▒█               ┆\n"), std::string::npos) << chart;

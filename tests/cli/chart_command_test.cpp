@@ -262,21 +262,17 @@ TEST_F(ChartCommandTest, SvgToAFileWithTodayOnlyWhenAsked) {
   EXPECT_TRUE(has("Today 2027-05-04"));
 }
 
+// A plan of one row of a crop of its own, `name` as it is spelled in the plan, which the row
+// asks for as `rowCrop`.
+std::string PlanOfOwnCrop(const std::string& name, const std::string& rowCrop) {
+  return "last_spring_frost = 2027-04-20\nfirst_fall_frost = 2027-10-15\n\n[[crop]]\nname = \"" +
+         name + "\"\nseed_to_harvest = \"8\"\nharvest_weeks = 4\n\n[[row]]\ncrop = \"" + rowCrop +
+         "\"\nlength = 10\n";
+}
+
 TEST_F(ChartCommandTest, AUserCropsNameIsEscapedInTheSvg) {
-  const std::string path = folder
-                               .Write("own.toml", R"(last_spring_frost = 2027-04-20
-first_fall_frost = 2027-10-15
-
-[[crop]]
-name = "Beans <&\"Co\">"
-seed_to_harvest = "8"
-harvest_weeks = 4
-
-[[row]]
-crop = "Beans <&\"Co\">"
-length = 10
-)")
-                               .string();
+  const std::string path =
+      folder.Write("own.toml", PlanOfOwnCrop(R"(Beans <&\"Co\">)", R"(Beans <&\"Co\">)")).string();
   const test::CommandRun run = Chart({path, "--format", "svg"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("BEANS &lt;&amp;&quot;CO&quot;&gt; (10 ft)"), std::string::npos);
@@ -488,20 +484,8 @@ TEST_F(ChartCommandTest, ASixtyRowPdfPrintsAsThreePagesEachWithItsHeading) {
 // left, and reaches well into it. At 254 dots to the inch a millimetre is 10 dots; the first
 // row's label lies 33 to 38.6 mm down.
 TEST_F(ChartCommandTest, ALongLabelIsCutVisibly) {
-  const std::string path = folder
-                               .Write("long.toml", R"(last_spring_frost = 2027-04-20
-first_fall_frost = 2027-10-15
-
-[[crop]]
-name = "KALE WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"
-seed_to_harvest = "8"
-harvest_weeks = 4
-
-[[row]]
-crop = "kale w"
-length = 10
-)")
-                               .string();
+  const std::string name = "KALE WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+  const std::string path = folder.Write("long.toml", PlanOfOwnCrop(name, "kale w")).string();
   const std::string pdf = (folder.Path() / "chart.pdf").string();
   ASSERT_EQ(Chart({path, "--format", "pdf", "-o", pdf}).status, 0);
   // The column holds 32 characters of a monospace font 3.2 mm high: 31 of the label and "…".
@@ -521,20 +505,7 @@ length = 10
 
 // librsvg lays the text out with pango, which finds a font that has the characters.
 TEST_F(ChartCommandTest, APdfLabelInChineseIsTextInACjkFont) {
-  const std::string path = folder
-                               .Write("cjk.toml", R"(last_spring_frost = 2027-04-20
-first_fall_frost = 2027-10-15
-
-[[crop]]
-name = "白菜"
-seed_to_harvest = "8"
-harvest_weeks = 4
-
-[[row]]
-crop = "白菜"
-length = 10
-)")
-                               .string();
+  const std::string path = folder.Write("cjk.toml", PlanOfOwnCrop("白菜", "白菜")).string();
   const std::string pdf = (folder.Path() / "chart.pdf").string();
   ASSERT_EQ(Chart({path, "--format", "pdf", "-o", pdf}).status, 0);
   EXPECT_NE(PageText(pdf, 1).find("白菜 (10 ft)\n"), std::string::npos) << PageText(pdf, 1);

@@ -8,6 +8,7 @@
 
 #include "crops/crop_names.h"
 #include "garden/built_in_crops_for_tests.h"
+#include "garden/plan_errors_for_tests.h"
 #include "garden/plan_reader.h"
 
 namespace plotmere {
@@ -44,12 +45,7 @@ PlanReading Read(const std::string& text) {
 }
 
 std::vector<std::string> ErrorsOf(const std::string& text) {
-  std::vector<std::string> shown;
-  for (const PlanError& error : Read(text).errors) {
-    shown.push_back(std::to_string(error.position.line) + ":" +
-                    std::to_string(error.position.column) + ": " + error.message);
-  }
-  return shown;
+  return ShownErrors(Read(text).errors);
 }
 
 const PlantingCrop& RowCrop(const PlanReading& reading, std::size_t row) {

@@ -6,20 +6,16 @@
 #include <vector>
 
 #include "garden/built_in_crops_for_tests.h"
+#include "garden/plan_errors_for_tests.h"
 #include "garden/plan_reader.h"
 
 namespace plotmere {
 namespace {
 
 std::vector<std::string> ErrorsOf(const std::string& text) {
-  std::vector<std::string> shown;
   // Only a frost date without its year needs today.
   const std::chrono::sys_days today{std::chrono::year{2026} / 12 / 20};
-  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops(), today).errors) {
-    shown.push_back(std::to_string(error.position.line) + ":" +
-                    std::to_string(error.position.column) + ": " + error.message);
-  }
-  return shown;
+  return ShownErrors(ReadPlan(text, TheBuiltInCrops(), today).errors);
 }
 
 // "a.a.a" with `parts` parts.

@@ -7,6 +7,7 @@
 
 #include "crops/crop_names.h"
 #include "garden/built_in_crops_for_tests.h"
+#include "garden/plan_errors_for_tests.h"
 
 namespace plotmere {
 namespace {
@@ -17,12 +18,7 @@ constexpr std::chrono::sys_days kToday{std::chrono::year{2026} / 12 / 20};
 using namespace std::chrono;
 
 std::vector<std::string> ErrorsOf(const std::string& text) {
-  std::vector<std::string> shown;
-  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops(), kToday).errors) {
-    shown.push_back(std::to_string(error.position.line) + ":" +
-                    std::to_string(error.position.column) + ": " + error.message);
-  }
-  return shown;
+  return ShownErrors(ReadPlan(text, TheBuiltInCrops(), kToday).errors);
 }
 
 constexpr const char* kTopLevelHint =

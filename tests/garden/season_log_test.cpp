@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "garden/built_in_crops_for_tests.h"
+#include "garden/plan_errors_for_tests.h"
 #include "garden/plan_reader.h"
 #include "planting/season_dates.h"
 #include "support/example_plan.h"
@@ -31,12 +32,7 @@ std::string Done(const std::string& task, const std::string& date, const std::st
 }
 
 std::vector<std::string> ErrorsOf(const std::string& text) {
-  std::vector<std::string> shown;
-  for (const PlanError& error : ReadPlan(text, TheBuiltInCrops(), kToday).errors) {
-    shown.push_back(std::to_string(error.position.line) + ":" +
-                    std::to_string(error.position.column) + ": " + error.message);
-  }
-  return shown;
+  return ShownErrors(ReadPlan(text, TheBuiltInCrops(), kToday).errors);
 }
 
 Garden GardenOf(const std::string& text) {
