@@ -1,7 +1,6 @@
 #include "garden/harvest_totals.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "planting/metric.h"
 
@@ -15,31 +14,30 @@ HarvestTotal ExpectedYield(const Garden& garden, const GardenRow& row) {
 }
 
 HarvestTotals HarvestTotalsOf(const Garden& garden) {
-  std::vector<std::optional<HarvestTotal>> ofRow(garden.rows.size());
+  std::vector<HarvestTotal> ofRow;
+  ofRow.reserve(garden.rows.size());
+  for (const GardenRow& row : garden.rows) ofRow.push_back(ExpectedYield(garden, row));
   for (const GardenHarvest& harvest : garden.harvests) {
-    std::optional<HarvestTotal>& total = ofRow[harvest.row];
-    if (!total) total = ExpectedYield(garden, garden.rows[harvest.row]);
-    total->harvested += harvest.amount;
-    ++total->harvests;
+    ofRow[harvest.row].harvested += harvest.amount;
+    ++ofRow[harvest.row].harvests;
   }
   HarvestTotals totals;
   for (std::size_t r = 0; r < ofRow.size(); ++r) {
-    if (!ofRow[r]) continue;
-    totals.rows.push_back({r, *ofRow[r]});
-    const auto same = [&](const HarvestTotal& t) { return t.unit == ofRow[r]->unit; };
+    if (ofRow[r].harvests == 0) continue;
+    totals.rows.push_back({r, ofRow[r]});
+    const auto same = [&](const HarvestTotal& t) { return t.unit == ofRow[r].unit; };
     auto unit = std::find_if(totals.garden.begin(), totals.garden.end(), same);
     if (unit == totals.garden.end()) {
-      totals.garden.push_back({ofRow[r]->unit, 0, 0, 0});
+      totals.garden.push_back({ofRow[r].unit, 0, 0, 0});
       unit = totals.garden.end() - 1;
     }
-    unit->harvested += ofRow[r]->harvested;
-    unit->harvests += ofRow[r]->harvests;
+    unit->harvested += ofRow[r].harvested;
+    unit->harvests += ofRow[r].harvests;
   }
   // The whole garden expects what every row of a unit harvested expects, harvested yet or not.
   for (HarvestTotal& unit : totals.garden) {
-    for (const GardenRow& row : garden.rows) {
-      const HarvestTotal expected = ExpectedYield(garden, row);
-      if (expected.unit == unit.unit) unit.expected += expected.expected;
+    for (const HarvestTotal& row : ofRow) {
+      if (row.unit == unit.unit) unit.expected += row.expected;
     }
   }
   return totals;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <unordered_map>
 
 #include "garden/own_crops.h"
@@ -121,13 +122,19 @@ std::optional<std::chrono::sys_days> Day(std::optional<std::chrono::year_month_d
 }
 
 // The log's tables need each key but skipped and note; what is missing is said at the table.
-std::optional<PlanDone> ReadDone(const TomlFields& fields) {
-  fields.ReportUnknownKeys(kDoneKeys, [](std::string_view) { return std::string(); });
-  for (const char* key : {"task", "date"}) {
+void ReportMissingKeys(const TomlFields& fields, std::string_view table,
+                       std::initializer_list<std::string_view> keys) {
+  for (const std::string_view key : keys) {
     if (!fields.Has(key)) {
-      fields.Error(fields.TablePosition(), "this [[done]] has no " + std::string(key));
+      fields.Error(fields.TablePosition(),
+                   "this " + std::string(table) + " has no " + std::string(key));
     }
   }
+}
+
+std::optional<PlanDone> ReadDone(const TomlFields& fields) {
+  fields.ReportUnknownKeys(kDoneKeys, [](std::string_view) { return std::string(); });
+  ReportMissingKeys(fields, "[[done]]", {"task", "date"});
   const std::optional<std::string> task = fields.Text("task");
   const std::optional<std::chrono::sys_days> date = Day(fields.Date("date"));
   const std::optional<bool> skipped = fields.Boolean("skipped");
@@ -138,11 +145,7 @@ std::optional<PlanDone> ReadDone(const TomlFields& fields) {
 
 std::optional<PlanHarvest> ReadHarvest(const TomlFields& fields) {
   fields.ReportUnknownKeys(kHarvestKeys, [](std::string_view) { return std::string(); });
-  for (const char* key : {"row", "date", "amount"}) {
-    if (!fields.Has(key)) {
-      fields.Error(fields.TablePosition(), "this [[harvest]] has no " + std::string(key));
-    }
-  }
+  ReportMissingKeys(fields, "[[harvest]]", {"row", "date", "amount"});
   const std::optional<std::string> row = fields.Text("row");
   const std::optional<std::chrono::sys_days> date = Day(fields.Date("date"));
   std::optional<double> amount = fields.Number("amount");

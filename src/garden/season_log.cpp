@@ -61,13 +61,14 @@ std::string UnknownTask(const Garden& garden, std::string_view identity) {
 }
 
 std::string UnknownRow(const Garden& garden, std::string_view identity) {
-  std::string message = "no row of the plan is " + Printable(identity) + "; its rows are ";
+  std::string message = "no row of the plan is " + Printable(identity);
+  if (garden.rows.empty()) return message + "; it has no rows";
+  message += "; its rows are ";
   for (std::size_t i = 0; i < garden.rows.size(); ++i) {
     if (i > 0) message += i + 1 == garden.rows.size() ? " and " : ", ";
     message += garden.rows[i].id;
   }
-  return garden.rows.empty() ? "no row of the plan is " + Printable(identity) + "; it has no rows"
-                             : message;
+  return message;
 }
 
 // The season's year and the years either side, where the plan has a season.

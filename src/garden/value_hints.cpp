@@ -134,8 +134,7 @@ std::optional<LooseDate> ReadLooseDate(std::string_view typed) {
   if (!(parts.size() == 3 && parts[0].size() == 4) && (points || first > 12)) {
     std::swap(first, second);
   }
-  // The years a plan's dates may have.
-  if (year && (*year < 1900 || *year > 9000)) return std::nullopt;
+  if (year && (*year < kFirstYear || *year > kLastYear)) return std::nullopt;
   if (first < 1 || first > 12 || second < 1 || second > 31) return std::nullopt;
   const std::chrono::month_day day{std::chrono::month{static_cast<unsigned>(first)},
                                    std::chrono::day{static_cast<unsigned>(second)}};
